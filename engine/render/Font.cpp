@@ -1,0 +1,77 @@
+#include "engine/render/Font.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+
+namespace {
+struct FontKey {
+    std::string path;
+    int size;
+    bool operator<(const FontKey& o) const { return size != o.size ? size < o.size : path < o.path; }
+};
+std::map<FontKey, std::unique_ptr<Font>>& fonts() {
+    static std::map<FontKey, std::unique_ptr<Font>> cache;
+    return cache;
+}
+}  // namespace
+
+Font* Font::get(const std::string& path, int pixelSize) {
+    if (pixelSize < 1) pixelSize = 1;
+    FontKey key{path, pixelSize};
+    auto found = fonts().find(key);
+    if (found != fonts().end()) return found->second.get();
+    if (!TTF_WasInit() && TTF_Init() != 0) {
+        logError(std::string("cannot start the font engine: ") + TTF_GetError());
+        return nullptr;
+    }
+    TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
+    if (!font) {
+        logError("cannot open font " + path + ": " + TTF_GetError());
+        return nullptr;
+    }
+    Font* made = new Font(font, pixelSize);
+    fonts()[key].reset(made);
+    return made;
+}
+
+Font::Font(TTF_Font* font, int pixelSize)
+    : font_(font), pixelSize_(pixelSize), height_(TTF_FontHeight(font)), lineSkip_(TTF_FontLineSkip(font)) {}
+
+Font::~Font() {
+    glyphs_.clear();
+    if (TTF_WasInit()) TTF_CloseFont(font_);
+}
+
+const Glyph& Font::glyph(uint32_t codepoint) {
+    auto found = glyphs_.find(codepoint);
+    if (found != glyphs_.end()) return found->second;
+    Glyph glyph;
+    int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+    if (TTF_GlyphMetrics32(font_, codepoint, &minX, &maxX, &minY, &maxY, &advance) == 0) glyph.advance = advance;
+    if (codepoint > ' ') {
+        SDL_Surface* surface = TTF_RenderGlyph32_Blended(font_, codepoint, SDL_Color{255, 255, 255, 255});
+        if (surface) glyph.texture = Texture::createFromSurface(surface);
+    }
+    return glyphs_.emplace(codepoint, std::move(glyph)).first->second;
+}
+
+std::u32string decodeUtf8(const std::string& text) {
+    std::u32string out;
+    for (size_t i = 0; i < text.size();) {
+        const unsigned char b = static_cast<unsigned char>(text[i]);
+        int length = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+        if (b >= 0x80 && b < 0xC0) length = 1;
+        if (i + length > text.size()) length = 1;
+        char32_t cp = length == 1 ? b : b & (0x7F >> length);
+        for (int k = 1; k < length; ++k) cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        out.push_back(cp);
+        i += length;
+    }
+    return out;
+}
+
+}  // namespace engine

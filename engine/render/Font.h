@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/base/Ref.h"
+#include "engine/render/Texture.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+// One glyph rendered white, to be tinted when drawn. Its picture is as tall
+// as the font's line box, so it sits at the line's top.
+struct Glyph {
+    RefPtr<Texture> texture;  // null for glyphs that draw nothing
+    int advance = 0;          // pixels
+};
+
+// A TrueType face at one pixel size, with its glyphs cached.
+class Font {
+public:
+    // Null when the file cannot be opened as a font. Fonts live until exit.
+    static Font* get(const std::string& path, int pixelSize);
+
+    const Glyph& glyph(uint32_t codepoint);
+    int height() const { return height_; }
+    int lineSkip() const { return lineSkip_; }
+    int pixelSize() const { return pixelSize_; }
+
+    ~Font();
+
+private:
+    Font(TTF_Font* font, int pixelSize);
+
+    TTF_Font* font_;
+    int pixelSize_;
+    int height_;
+    int lineSkip_;
+    std::map<uint32_t, Glyph> glyphs_;
+};
+
+// Decodes UTF-8 into code points; a malformed byte stands for itself.
+std::u32string decodeUtf8(const std::string& text);
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+#include "engine/render/Texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/base/Log.h"
+
+#include <set>
+
+namespace engine {
+
+namespace {
+std::set<Texture*>& liveTextures() {
+    static std::set<Texture*> textures;
+    return textures;
+}
+}  // namespace
+
+void Texture::releaseRendererTextures() {
+    for (Texture* texture : liveTextures()) {
+        if (texture->texture_) SDL_DestroyTexture(texture->texture_);
+        texture->texture_ = nullptr;
+        texture->owner_ = nullptr;
+    }
+}
+
+Texture* Texture::createFromFile(const std::string& path) {
+    SDL_Surface* surface = IMG_Load(path.c_str());
+    if (!surface) {
+        logError("cannot load picture " + path + ": " + IMG_GetError());
+        return nullptr;
+    }
+    return createFromSurface(surface);
+}
+
+Texture* Texture::createFromSurface(SDL_Surface* surface) {
+    if (!surface) return nullptr;
+    auto* texture = new Texture();
+    texture->surface_ = surface;
+    texture->width_ = surface->w;
+    texture->height_ = surface->h;
+    liveTextures().insert(texture);
+    texture->autorelease();
+    return texture;
+}
+
+Texture::~Texture() {
+    liveTextures().erase(this);
+    if (texture_) SDL_DestroyTexture(texture_);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+SDL_Texture* Texture::textureFor(SDL_Renderer* renderer) {
+    if (texture_ && owner_ == renderer) return texture_;
+    if (texture_) SDL_DestroyTexture(texture_);
+    texture_ = SDL_CreateTextureFromSurface(renderer, surface_);
+    owner_ = renderer;
+    if (texture_) {
+        SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
+    }
+    return texture_;
+}
+
+}  // namespace engine

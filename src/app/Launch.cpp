@@ -1,0 +1,38 @@
+#include "app/Launch.h"
+
+#include <iostream>
+#include <memory>
+
+#include "app/GameApplication.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Options.h"
+#include "engine/platform/Runner.h"
+
+namespace {
+std::unique_ptr<GameApplication>& theApplication() {
+    static std::unique_ptr<GameApplication> app;
+    return app;
+}
+}  // namespace
+
+int launchGame(int argc, char** argv) {
+    engine::LaunchOptions options;
+    options.programName = "velmora";
+    options.title = "Velmora";
+    const std::vector<engine::ExtraFlag> extra;
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    switch (engine::parseOptions(args, extra, options, error)) {
+        case engine::ParseOutcome::Help: std::cout << engine::usageText(options, extra); return 0;
+        case engine::ParseOutcome::Error:
+            std::cerr << "velmora: " << error << "\nTry 'velmora --help'.\n";
+            return 2;
+        case engine::ParseOutcome::Run: break;
+    }
+
+    theApplication().reset(new GameApplication());
+    engine::logDebug("main", "GameApplication created");
+    const int status = engine::runApplication(*theApplication(), options);
+    theApplication().reset();
+    return status;
+}

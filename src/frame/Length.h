@@ -1,0 +1,30 @@
+#pragma once
+
+namespace engine {
+class Node;
+class Label;
+class Sprite;
+}  // namespace engine
+
+// Places nodes on a canvas 640 units wide with its origin at the top-left of
+// the visible area, y downward. Every call reads the director's visible size
+// and origin afresh.
+class Length {
+public:
+    // The layout unit: the visible width / 640.
+    static float unit();
+
+    static void setSprite(float x, float y, engine::Node* picture, float width);
+    static void setSpriteAnchorCenterOnThis(float x, float y, engine::Node* picture, float width);
+    // In the riddle screen's scrolling content, which is 1174 units tall.
+    static void setSpriteOnQuizScene(float x, float y, engine::Node* picture, float width);
+    // x and y in engine units from the visible area's top-left.
+    static void setButtonByNordoAnchorCenter(float x, float y, engine::Node* button, float width);
+    static void setLabelByNordo(float x, float y, engine::Node* label);
+    static void setScaleBgSize(engine::Node* picture);
+    // 52 units on the three notched frames, else 0.
+    static float getSafeAreaMargin();
+
+    // Whether the device frame is taller than 1.775 x its width.
+    static bool isTallFrame();
+};
