@@ -22,6 +22,7 @@
 #include "engine/platform/OpenLink.h"
 #include "engine/platform/Script.h"
 #include "engine/render/FileUtils.h"
+#include "engine/render/Font.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
@@ -330,6 +331,7 @@ int runApplication(Application& app, const LaunchOptions& options) {
     }
     if (status == 2) logError(options.script + ": line " + std::to_string(player.failedLine()) + " failed");
     shutdown(backend);
+    Font::closeAll();
     TTF_Quit();
     IMG_Quit();
     SDL_Quit();

@@ -38,6 +38,8 @@ Font* Font::get(const std::string& path, int pixelSize) {
     return made;
 }
 
+void Font::closeAll() { fonts().clear(); }
+
 Font::Font(TTF_Font* font, int pixelSize)
     : font_(font), pixelSize_(pixelSize), height_(TTF_FontHeight(font)), lineSkip_(TTF_FontLineSkip(font)) {}
 

@@ -24,6 +24,8 @@ class Font {
 public:
     // Null when the file cannot be opened as a font. Fonts live until exit.
     static Font* get(const std::string& path, int pixelSize);
+    // Closes every font; call before shutting the font engine down.
+    static void closeAll();
 
     const Glyph& glyph(uint32_t codepoint);
     int height() const { return height_; }

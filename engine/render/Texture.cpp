@@ -10,9 +10,10 @@
 namespace engine {
 
 namespace {
+// Never destroyed: textures held by other statics may die after it would.
 std::set<Texture*>& liveTextures() {
-    static std::set<Texture*> textures;
-    return textures;
+    static auto* textures = new std::set<Texture*>();
+    return *textures;
 }
 }  // namespace
 

@@ -140,6 +140,7 @@ SettingsStore::SettingsStore(const std::string& folder)
 }
 
 bool SettingsStore::parse(const std::string& contents, std::map<std::string, Value>& out) const {
+    if (contents.empty() || contents.back() != '\n') return false;  // cut short
     std::istringstream lines(contents);
     std::string line;
     std::string covered;  // every line before "end", for the checksum

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "engine/store/SettingsStore.h"
+#include "support/EngineFixture.h"
+
+using engine::SettingsStore;
+
+namespace {
+class Store : public ::testing::Test {
+protected:
+    void SetUp() override { folder = makeTempFolder(); }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+    std::string file() const { return folder + "/" + SettingsStore::fileName(); }
+    std::string folder;
+};
+
+std::string readAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void writeAll(const std::string& path, const std::string& data) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << data;
+}
+}  // namespace
+
+TEST_F(Store, ValuesSurviveAReloadWithTheirTypes) {
+    {
+        SettingsStore store(folder);
+        store.setBoolForKey("flag", true);
+        store.setIntegerForKey("count", -7);
+        store.setFloatForKey("ratio", 0.1f);
+        ASSERT_TRUE(store.flush());
+    }
+    SettingsStore store(folder);
+    EXPECT_TRUE(store.getBoolForKey("flag"));
+    EXPECT_EQ(store.getIntegerForKey("count"), -7);
+    EXPECT_EQ(store.getFloatForKey("ratio"), 0.1f);  // exact round trip
+    EXPECT_EQ(store.getIntegerForKey("missing", 42), 42);
+    EXPECT_EQ(store.dump(), (std::vector<std::string>{"count=-7", "flag=true", "ratio=0.100000001"}));
+}
+
+TEST_F(Store, ADamagedFileFallsBackToTheLastGoodCopy) {
+    {
+        SettingsStore store(folder);
+        store.setIntegerForKey("level", 1);
+        store.flush();
+        store.setIntegerForKey("level", 2);
+        store.flush();
+    }
+    const std::string good = readAll(file());
+    // Every way of cutting the file short, and a flipped byte, is noticed.
+    for (size_t cut = 0; cut < good.size(); ++cut) {
+        writeAll(file(), good.substr(0, cut));
+        SettingsStore store(folder);
+        EXPECT_EQ(store.getIntegerForKey("level"), 1) << "cut at " << cut;
+    }
+    std::string flipped = good;
+    flipped[flipped.find("level int 2") + 10] = '9';
+    writeAll(file(), flipped);
+    EXPECT_EQ(SettingsStore(folder).getIntegerForKey("level"), 1);
+}
+
+TEST_F(Store, BothCopiesDamagedStartsFromDefaults) {
+    writeAll(file(), "garbage\n");
+    writeAll(file() + ".bak", "level int\n");
+    SettingsStore store(folder);
+    EXPECT_EQ(store.getIntegerForKey("level", 5), 5);
+    store.setIntegerForKey("level", 3);
+    EXPECT_TRUE(store.flush());
+    EXPECT_EQ(SettingsStore(folder).getIntegerForKey("level"), 3);
+}
+
+TEST_F(Store, AKillAtAnyMomentLeavesAWholeStore) {
+    std::mt19937 random(1234);
+    int lastSeen = -1;
+    for (int round = 0; round < 40; ++round) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            SettingsStore store(folder);
+            int value = store.getIntegerForKey("counter", 0);
+            for (;;) {
+                ++value;
+                // Two keys that must always agree.
+                store.setIntegerForKey("counter", value);
+                store.setIntegerForKey("mirror", -value);
+                store.flush();
+            }
+        }
+        usleep(200 + random() % 3000);
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        SettingsStore store(folder);
+        const int counter = store.getIntegerForKey("counter", 0);
+        EXPECT_EQ(store.getIntegerForKey("mirror", 0), -counter);
+        EXPECT_GE(counter, lastSeen);  // never goes back past a completed write
+        lastSeen = counter;
+    }
+    EXPECT_GT(lastSeen, 0);
+}
+
+TEST_F(Store, TextValuesAreTypedLikeTheStoredKey) {
+    SettingsStore store(folder);
+    store.setIntegerForKey("unlock", 0);
+    EXPECT_TRUE(store.setFromText("unlock", "3"));
+    EXPECT_FALSE(store.setFromText("unlock", "true"));
+    EXPECT_FALSE(store.setFromText("bad key", "1"));
+    EXPECT_TRUE(store.setFromText("fresh", "false"));
+    EXPECT_EQ(store.getIntegerForKey("unlock"), 3);
+    EXPECT_FALSE(store.getBoolForKey("fresh", true));
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Runs the game's executable with arguments; gives its exit status and what
+// it printed on standard output.
+struct ProgramResult {
+    int status = -1;
+    std::string output;
+};
+ProgramResult runProgram(const std::vector<std::string>& args);
+
+std::string readFile(const std::string& path);
+void writeFile(const std::string& path, const std::string& text);
