@@ -1,0 +1,95 @@
+// One frame (update + render) of a busy screen through the software
+// renderer, and a whole process from start to its first rendered frame.
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/platform/Runner.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Button.h"
+
+extern char** environ;
+
+using namespace engine;
+
+static void BM_FrameWith100LabelledButtons(benchmark::State& state) {
+    SDL_Init(0);
+    TTF_Init();
+    useAssetsFolder(std::string(VELMORA_SOURCE_DIR) + "/assets");
+    GLView::setDefaultFrameSize(Size(1080, 1920));
+    Director* director = Director::getInstance();
+    GLView* view = GLView::create("bench");
+    director->setOpenGLView(view);
+    view->setDesignResolutionSize(480, 320, ResolutionPolicy::NoBorder);
+    director->setContentScaleFactor(4.2666669f);
+
+    Scene* scene = Scene::create();
+    const Size visible = director->getVisibleSize();
+    const Vec2 origin = director->getVisibleOrigin();
+    Sprite* background = Sprite::create("background_sister_room.jpg");
+    background->setPosition(origin.x + visible.width / 2, visible.height / 2);
+    background->setScale(visible.height / background->getContentSize().height);
+    scene->addChild(background);
+    const float u = visible.width / 640;
+    for (int i = 0; i < 100; ++i) {
+        Button* button = Button::create("memo.png", "memo.png");
+        button->setScale(60 * u / button->getContentSize().width);
+        button->setPosition(origin.x + (40 + (i % 10) * 60) * u, visible.height - (60 + (i / 10) * 100) * u);
+        scene->addChild(button, 1);
+        Label* label = Label::createWithTTF(std::to_string(i + 1), "fonts/RiiTN_R.otf", 30 * u);
+        label->setPosition(button->getPosition());
+        scene->addChild(label, 2);
+    }
+    director->runWithScene(scene);
+
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+    Renderer renderer(sdl, 1080, 1920, view->getScaleX(), view->getVisibleOrigin());
+    for (auto _ : state) {
+        director->step(1.0f / 60);
+        director->render(renderer);
+        benchmark::DoNotOptimize(surface->pixels);
+    }
+    Director::destroyInstance();
+    Texture::releaseRendererTextures();
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(surface);
+}
+BENCHMARK(BM_FrameWith100LabelledButtons)->Unit(benchmark::kMillisecond);
+
+static void BM_ProcessStartToFirstFrame(benchmark::State& state) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "velmora-bench";
+    std::filesystem::create_directories(folder);
+    const std::string script = (folder / "first-frame.txt").string();
+    const std::string shot = (folder / "first-frame.png").string();
+    std::ofstream(script) << "shot " << shot << "\nquit\n";
+    const std::string save = (folder / "save").string();
+    std::string binary = VELMORA_BINARY;
+    std::vector<std::string> args = {binary, "--headless", "--save-dir", save, "--script", script};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    for (auto _ : state) {
+        pid_t pid;
+        posix_spawn(&pid, binary.c_str(), nullptr, nullptr, argv.data(), environ);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("the game failed");
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_ProcessStartToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+
+BENCHMARK_MAIN();
