@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/input/Touch.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -9,6 +10,14 @@ class Layer : public Node {
 public:
     static Layer* create() { return createWith<Layer>(); }
     bool init() override;
+
+    // Handlers a screen can bind its listeners to.
+    virtual bool onTouchBegan(Touch* /*touch*/, Event* /*event*/) { return false; }
+    virtual void onTouchMoved(Touch* /*touch*/, Event* /*event*/) {}
+    virtual void onTouchEnded(Touch* /*touch*/, Event* /*event*/) {}
+    virtual void onTouchCancelled(Touch* /*touch*/, Event* /*event*/) {}
+    virtual void onKeyPressed(KeyCode /*key*/, Event* /*event*/) {}
+    virtual void onKeyReleased(KeyCode /*key*/, Event* /*event*/) {}
 
 public:
     Layer() = default;

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "engine/scene/Layer.h"
+#include "frame/BaseScene.h"
 
-// The memo board, the game's hub. (For now a plain stand-in screen.)
-class SelectScene : public engine::Layer {
+// The memo board, the game's hub. (The memo grid comes with the board's own work.)
+class SelectScene : public BaseScene {
 public:
     static engine::Scene* createScene();
     static SelectScene* create() { return engine::createWith<SelectScene>(); }
     bool init() override;
+    void update(float dt) override;
 };

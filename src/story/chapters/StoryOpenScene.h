@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/scene/Layer.h"
+#include "story/StandInScreen.h"
 
-// The opening story, played at the first launch. (For now a stand-in.)
-class StoryOpenScene : public engine::Layer {
+// Stand-in until the opening story is written.
+class StoryOpenScene {
 public:
-    static engine::Scene* createScene();
-    static StoryOpenScene* create() { return engine::createWith<StoryOpenScene>(); }
-    bool init() override;
+    static engine::Scene* createScene() {
+        return StandInScreen::createScene("StoryOpenScene", "Opening\n(tap to go to the memo board)");
+    }
 };
