@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/Options.h"
 #include "engine/platform/Runner.h"
+#include "riddles/RiddleContent.h"
 
 namespace {
 std::unique_ptr<GameApplication>& theApplication() {
@@ -19,7 +20,8 @@ int launchGame(int argc, char** argv) {
     engine::LaunchOptions options;
     options.programName = "velmora";
     options.title = "Velmora";
-    const std::vector<engine::ExtraFlag> extra;
+    const std::vector<engine::ExtraFlag> extra = {
+        {"--list-riddles", "print every riddle as one JSON object a line and exit"}};
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     switch (engine::parseOptions(args, extra, options, error)) {
@@ -28,6 +30,19 @@ int launchGame(int argc, char** argv) {
             std::cerr << "velmora: " << error << "\nTry 'velmora --help'.\n";
             return 2;
         case engine::ParseOutcome::Run: break;
+    }
+
+    // The riddle tables are complete before anything else starts.
+    const std::string content = engine::findAssetsFolder(options.assetsDir) + "/../content/riddles.txt";
+    if (!loadRiddleTables(content, error)) {
+        std::cerr << "velmora: " << error << "\n";
+        return 1;
+    }
+    for (const std::string& flag : options.extraFlags) {
+        if (flag == "--list-riddles") {
+            std::cout << riddleTablesAsJsonLines();
+            return 0;
+        }
     }
 
     theApplication().reset(new GameApplication());

@@ -14,10 +14,10 @@ std::string quote(const std::string& arg) {
 }
 }  // namespace
 
-ProgramResult runProgram(const std::vector<std::string>& args) {
+ProgramResult runProgram(const std::vector<std::string>& args, bool withErrors) {
     std::string command = quote(VELMORA_BINARY);
     for (const std::string& arg : args) command += " " + quote(arg);
-    command += " 2>/dev/null";
+    command += withErrors ? " 2>&1" : " 2>/dev/null";
     ProgramResult result;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return result;

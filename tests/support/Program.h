@@ -9,7 +9,8 @@ struct ProgramResult {
     int status = -1;
     std::string output;
 };
-ProgramResult runProgram(const std::vector<std::string>& args);
+// With `withErrors`, standard error is part of the output.
+ProgramResult runProgram(const std::vector<std::string>& args, bool withErrors = false);
 
 std::string readFile(const std::string& path);
 void writeFile(const std::string& path, const std::string& text);

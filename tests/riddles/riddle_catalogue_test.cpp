@@ -1,0 +1,260 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+
+#include "data/ConstantsDeal.h"
+#include "data/OrrinDefaults.h"
+#include "engine/platform/Runner.h"
+#include "engine/render/TextureCache.h"
+#include "frame/BaseScene.h"
+#include "riddles/QuizObject.h"
+#include "riddles/RiddleContent.h"
+#include "support/EngineFixture.h"
+#include "support/Program.h"
+
+namespace {
+const std::string kContent = std::string(VELMORA_SOURCE_DIR) + "/content/riddles.txt";
+const char* kTrimmed = "\t\v\r\n";
+
+class Catalogue : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        std::string error;
+        ASSERT_TRUE(loadRiddleTables(kContent, error)) << error;
+    }
+    static bool accepts(int n, const std::string& typed) {
+        return OrrinDefaults::checkAnswerCorrect(n, BaseScene::trim(typed, kTrimmed));
+    }
+    static const std::vector<std::string>& answers(int n) { return ConstantsDeal::answerList[n]; }
+    static std::string quotedAnswer(int n) {
+        const std::string& e = ConstantsDeal::answerExplainList[n];
+        return e.substr(11, e.find("'\n\n") - 11);
+    }
+};
+
+bool isAscii(const std::string& s) {
+    return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+std::string lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+std::string upper(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+std::string capital(std::string s) {
+    s = lower(s);
+    if (!s.empty()) s[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(s[0])));
+    return s;
+}
+}  // namespace
+
+TEST_F(Catalogue, EveryTableHasARowPerRiddle) {
+    const size_t total = ConstantsDeal::quizNumList[ConstantsDeal::quizNumListCount - 1];
+    EXPECT_EQ(total, 99u);
+    EXPECT_EQ(ConstantsDeal::quizStatementList.size(), total);
+    EXPECT_EQ(ConstantsDeal::normalHintList.size(), total);
+    EXPECT_EQ(ConstantsDeal::ultimateHintList.size(), total);
+    EXPECT_EQ(ConstantsDeal::answerExplainList.size(), total);
+    EXPECT_EQ(ConstantsDeal::answerList.size(), total);
+}
+
+TEST_F(Catalogue, TheAnswerCheckComparesBytesAfterTrimming) {
+    const struct {
+        int riddle;
+        const char* typed;
+        bool accepted;
+    } cases[] = {
+        {0, "watch", true},      {0, "WATCH", true},       {0, "Watch", true},        {0, "wATCH", false},
+        {0, "watch ", false},    {0, " watch", false},     {0, "watch\n", true},      {0, "\twatch\t", true},
+        {0, "watch\r\n", true},  {5, "6", true},           {5, "six", true},          {5, "Six", false},
+        {10, "w", true},         {10, "W", true},          {10, "Wednesday", true},   {10, "wed", false},
+        {14, "ice cream", true}, {14, "icecream", true},   {14, "ice-cream", true},   {14, "Ice-Cream", true},
+        {14, "ICE CREAM", true}, {14, "ice  cream", false}, {72, "Giant", true},      {72, "Elephant", true},
+        {72, "giant", true},     {72, "ELEPHANT", true},   {72, "ant", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(accepts(c.riddle, c.typed), c.accepted) << c.riddle << " '" << c.typed << "'";
+    EXPECT_EQ(answers(14).size(), 11u);
+    EXPECT_FALSE(OrrinDefaults::checkAnswerCorrect(-1, "watch"));
+    EXPECT_FALSE(OrrinDefaults::checkAnswerCorrect(99, "watch"));
+}
+
+TEST_F(Catalogue, TextOfOnlyTrimCharactersIsRejectedEverywhere) {
+    for (int n = 0; n < 99; ++n) EXPECT_FALSE(accepts(n, "\t\v\r\n\n")) << n;
+}
+
+TEST_F(Catalogue, TheAnswerQuotedInEveryExplanationIsAccepted) {
+    for (int n = 0; n < 99; ++n) {
+        const std::string& e = ConstantsDeal::answerExplainList[n];
+        ASSERT_EQ(e.rfind("answer is '", 0), 0u) << n;
+        ASSERT_NE(e.find("'\n\n"), std::string::npos) << n;
+        EXPECT_TRUE(OrrinDefaults::checkAnswerCorrect(n, quotedAnswer(n))) << n << ": " << quotedAnswer(n);
+    }
+}
+
+TEST_F(Catalogue, StatementsUseTheFixedVocabulary) {
+    std::map<std::string, int> counts;
+    for (const std::string& s : ConstantsDeal::quizStatementList) ++counts[s];
+    const std::map<std::string, int> expected = {
+        {"Solve this riddle.", 63},
+        {"What is the missing number?", 18},
+        {"What is the missing letter?", 9},
+        {"Unscramble the letters.", 5},
+        {"What is the missing same letter?", 1},
+        {"What is in the middle?", 1},
+        {"What are they riding?", 1},
+        {"What kind of key can the mouth open?", 1},
+    };
+    EXPECT_EQ(counts, expected);
+}
+
+TEST_F(Catalogue, TextsKeepToTheirLengthsAndCharacterSets) {
+    auto within = [](const std::vector<std::string>& rows, size_t low, size_t high) {
+        for (size_t n = 0; n < rows.size(); ++n)
+            EXPECT_TRUE(rows[n].size() >= low && rows[n].size() <= high) << n << ": " << rows[n].size() << " bytes";
+    };
+    within(ConstantsDeal::quizStatementList, 18, 36);
+    within(ConstantsDeal::normalHintList, 11, 60);
+    within(ConstantsDeal::ultimateHintList, 7, 66);
+    within(ConstantsDeal::answerExplainList, 30, 130);
+    auto nonAscii = [](const std::vector<std::string>& rows) {
+        return std::count_if(rows.begin(), rows.end(), [](const std::string& s) { return !isAscii(s); });
+    };
+    EXPECT_EQ(nonAscii(ConstantsDeal::quizStatementList), 0);
+    EXPECT_EQ(nonAscii(ConstantsDeal::normalHintList), 0);
+    EXPECT_EQ(nonAscii(ConstantsDeal::ultimateHintList), 2);
+    EXPECT_EQ(nonAscii(ConstantsDeal::answerExplainList), 3);
+    for (int n = 0; n < 99; ++n)
+        for (const std::string& a : answers(n)) EXPECT_TRUE(isAscii(a)) << n << ": " << a;
+    // Only the last riddle's reasoning has a line break of its own.
+    for (int n = 0; n < 99; ++n) {
+        const std::string& e = ConstantsDeal::answerExplainList[n];
+        const bool extraBreak = e.find('\n', e.find("'\n\n") + 3) != std::string::npos;
+        EXPECT_EQ(extraBreak, n == 98) << n;
+    }
+}
+
+TEST_F(Catalogue, AcceptedAnswersFollowTheConventions) {
+    size_t total = 0;
+    int triples = 0, triplesCapitalisedSecond = 0, triplesPlusOne = 0, numeric = 0, digitsOnly = 0;
+    for (int n = 0; n < 99; ++n) {
+        const auto& row = answers(n);
+        total += row.size();
+        const std::string w = row[0];
+        const bool word = std::all_of(w.begin(), w.end(), ::isalpha) && w.size() > 1 && w == lower(w);
+        if (word && row.size() == 3 && row[1] == upper(w) && row[2] == capital(w)) ++triples;
+        if (word && row.size() == 3 && row[1] == capital(w) && row[2] == upper(w)) ++triplesCapitalisedSecond;
+        if (word && row.size() == 4 && row[1] == upper(w) && row[2] == capital(w)) ++triplesPlusOne;
+        if (std::all_of(w.begin(), w.end(), ::isdigit)) {
+            ++numeric;
+            digitsOnly += row.size() == 1;
+        }
+    }
+    EXPECT_EQ(total, 316u);
+    EXPECT_EQ(triples, 58);
+    EXPECT_EQ(triplesCapitalisedSecond, 1);
+    EXPECT_EQ(triplesPlusOne, 1);
+    EXPECT_EQ(numeric, 21);
+    EXPECT_EQ(digitsOnly, 5);
+    EXPECT_EQ(answers(5), (std::vector<std::string>{"6", "six"}));
+    EXPECT_EQ(answers(10), (std::vector<std::string>{"w", "W", "wednesday", "WEDNESDAY", "Wednesday"}));
+    EXPECT_EQ(answers(72), (std::vector<std::string>{"giant", "GIANT", "Giant", "elephant", "ELEPHANT", "Elephant"}));
+    EXPECT_EQ(answers(0), (std::vector<std::string>{"watch", "WATCH", "Watch"}));
+    EXPECT_EQ(quotedAnswer(0), "WATCH");
+    EXPECT_EQ(quotedAnswer(14), "icecream");
+}
+
+TEST_F(Catalogue, EveryRiddleHasItsPicture) {
+    engine::useAssetsFolder(std::string(VELMORA_SOURCE_DIR) + "/assets");
+    for (int n = 0; n < 99; ++n) {
+        const std::string name = "quiz_image" + std::to_string(n) + ".png";
+        engine::Texture* picture = engine::TextureCache::instance().addImage(name);
+        ASSERT_NE(picture, nullptr) << name;
+        EXPECT_EQ(picture->pixelWidth(), 1120) << name;
+        EXPECT_EQ(picture->pixelHeight(), 1160) << name;
+    }
+    engine::TextureCache::instance().clear();
+}
+
+TEST_F(Catalogue, ARiddleRecordCopiesItsRow) {
+    QuizObject quiz(14);
+    EXPECT_EQ(quiz.quizNumber, 14);
+    EXPECT_EQ(quiz.quizStatement, ConstantsDeal::quizStatementList[14]);
+    EXPECT_EQ(quiz.normalHint, ConstantsDeal::normalHintList[14]);
+    EXPECT_EQ(quiz.ultimateHint, ConstantsDeal::ultimateHintList[14]);
+}
+
+namespace {
+const char* kGood =
+    "# two riddles\n"
+    "riddle 0\nstatement: Solve this riddle.\nhint1: First hint here.\nhint2: Second.\n"
+    "explanation: answer is 'Cat'\\n\\nBecause.\nanswer: cat\nanswer: Cat\npicture: quiz_image0.svg\n\n"
+    "riddle 1\nstatement: Solve this riddle.\nhint1: First hint here.\nhint2: Second.\n"
+    "explanation: answer is '2'\\n\\nTwo.\nanswer: 2\npicture: quiz_image1.svg\n";
+
+std::string replaced(const std::string& from, const std::string& to) {
+    std::string text = kGood;
+    text.replace(text.find(from), from.size(), to);
+    return text;
+}
+}  // namespace
+
+TEST(RiddleContent, ADamagedFileIsRejectedWithWhereAndWhat) {
+    const std::pair<std::string, std::string> cases[] = {
+        {replaced("hint2: Second.\nexplanation: answer is 'Cat'", "explanation: answer is 'Cat'"),
+         "t.txt:5: riddle 0: field \"explanation\" out of order (expected hint2)"},
+        {replaced("riddle 1", "riddle 2"), "t.txt:11: expected \"riddle 1\", found \"riddle 2\""},
+        {replaced("answer is 'Cat'", "answer is 'Dog'"),
+         "riddle 0: explanation quotes 'Dog', which is not an accepted answer"},
+        {replaced("answer: 2\n", ""), "riddle 1: field \"picture\" out of order (expected answer)"},
+        {replaced("\npicture: quiz_image1.svg\n", "\n"), "riddle 1: misses its picture line"},
+        {std::string(kGood).substr(0, std::string(kGood).find("riddle 1")), "has 1 riddles, expected 2"},
+        {replaced("hint1: First", "hint1: F\xC3irst"), "t.txt:0: is not valid UTF-8"},
+        {replaced("answer: cat", "answer: cat "), "riddle 0: answer starts or ends with a space"},
+        {replaced("hint1: First hint here.", "hint1:"), "riddle 0: expected \"field: value\""},
+        {replaced("answer is '2'\\n\\nTwo.", "answer is '2'"), "riddle 1: explanation lacks the quoted answer"},
+        {replaced("statement: Solve", "statment: Solve"), "riddle 0: unknown field \"statment\""},
+    };
+    for (const auto& [text, message] : cases) {
+        std::vector<RiddleEntry> out;
+        std::string error;
+        EXPECT_FALSE(parseRiddleContent(text, "t.txt", 2, out, error)) << message;
+        EXPECT_NE(error.find(message), std::string::npos) << "got: " << error;
+        EXPECT_TRUE(out.empty());
+    }
+    std::vector<RiddleEntry> out;
+    std::string error;
+    ASSERT_TRUE(parseRiddleContent(kGood, "t.txt", 2, out, error)) << error;
+    EXPECT_EQ(out[0].explanation, "answer is 'Cat'\n\nBecause.");
+    EXPECT_EQ(out[0].answers, (std::vector<std::string>{"cat", "Cat"}));
+}
+
+TEST(RiddleContent, TheGameRefusesToStartOnDamagedContent) {
+    const std::string folder = makeTempFolder();
+    std::filesystem::create_directories(folder + "/content");
+    // A real folder (a link would lead "assets/.." back to the project).
+    std::filesystem::create_directories(folder + "/assets");
+    for (const char* part : {"images", "audio", "fonts"})
+        std::filesystem::create_directory_symlink(std::string(VELMORA_SOURCE_DIR) + "/assets/" + part,
+                                                  folder + "/assets/" + part);
+    std::string text = readFile(kContent);
+    text.replace(text.find("riddle 40\n"), 10, "riddle 40\nhint9: stray line\n");
+    writeFile(folder + "/content/riddles.txt", text);
+    const ProgramResult result = runProgram({"--assets", folder + "/assets", "--list-riddles"}, true);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.output.find("riddles.txt:"), std::string::npos) << result.output;
+    EXPECT_NE(result.output.find("riddle 40: unknown field \"hint9\""), std::string::npos) << result.output;
+    std::filesystem::remove_all(folder);
+}
+
+TEST(RiddleContent, ListRiddlesPrintsOneObjectPerRiddle) {
+    const ProgramResult result = runProgram({"--list-riddles"});
+    ASSERT_EQ(result.status, 0);
+    EXPECT_EQ(std::count(result.output.begin(), result.output.end(), '\n'), 99);
+    EXPECT_EQ(result.output.rfind("{\"number\":0,\"statement\":\"Solve this riddle.\",", 0), 0u);
+    EXPECT_NE(result.output.find("\"answers\":[\"watch\",\"WATCH\",\"Watch\"]}\n"), std::string::npos);
+    EXPECT_NE(result.output.find("{\"number\":98,"), std::string::npos);
+}
