@@ -10,6 +10,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/ui/Button.h"
 #include "frame/Length.h"
 #include "frame/ModalLayerBlack.h"
 #include "support/GameFixture.h"
@@ -49,6 +50,7 @@ protected:
         show(screen);
         return screen;
     }
+    static Vec2 visibleOrigin() { return Director::getInstance()->getVisibleOrigin(); }
     size_t walls(Node* screen) {
         size_t count = 0;
         for (Node* child : screen->getChildren()) count += dynamic_cast<ModalLayerBlack*>(child) != nullptr;
@@ -208,4 +210,25 @@ TEST_F(Frame, AFramedScreenWithAnOpenPopupRenders) {
     Texture::releaseRendererTextures();
     SDL_DestroyRenderer(sdl);
     SDL_FreeSurface(surface);
+}
+
+TEST_F(Frame, APopupButtonMayReplaceItsOwnPopupFromItsHandler) {
+    TestScreen* screen = TestScreen::create();
+    show(screen);
+    screen->displayBlackWall();
+    Button* ok = Button::create("button0.png", "button0.png");
+    const Size visible = Director::getInstance()->getVisibleSize();
+    ok->setPosition(visible.width / 2, visible.height / 2);
+    screen->getBlackWall()->addChild(ok);
+    bool senderStillUsable = false;
+    ok->addTouchEventListener([&](Ref* sender, BaseScene::TouchType type) {
+        if (type != BaseScene::TouchType::Ended) return;
+        screen->displayBlackWall();  // the wall holding this button goes
+        auto* button = static_cast<Button*>(sender);
+        senderStillUsable = button->getParent() != nullptr && button->getContentSize().width > 0;
+        button->setVisible(false);
+    });
+    tap(Vec2(visibleOrigin().x + visible.width / 2, visible.height / 2));
+    EXPECT_TRUE(senderStillUsable);  // its old wall is out of the screen but alive until the frame ends
+    EXPECT_EQ(walls(screen), 1u);
 }
