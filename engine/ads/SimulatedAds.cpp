@@ -46,8 +46,7 @@ SimulatedAds::~SimulatedAds() {
 
 void SimulatedAds::init() {
     Trace::event("ad-init");
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(blocker_.get(),
-                                                                                      kBlockerPriority);
+    Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(blocker_.get(), kBlockerPriority);
     for (const auto& [name, kind] : kinds_) cache(name);
 }
 
@@ -135,11 +134,11 @@ void SimulatedAds::show(const std::string& name) {
     if (AdListener* l = listener()) l->onAdWillAppear(name);
 
     const bool video = kindOf(name) == Kind::Video;
-    LayerColor* screen = LayerColor::create(video ? Color4B(18, 22, 38, 255) : Color4B(36, 40, 52, 255),
-                                            visible.width, visible.height);
+    LayerColor* screen =
+        LayerColor::create(video ? Color4B(18, 22, 38, 255) : Color4B(36, 40, 52, 255), visible.width, visible.height);
     screen->setPosition(origin);
-    if (Label* title = makeLabel(video ? "Test ad: a short video" : "Test ad: full screen", 40 * u,
-                                 Color3B(230, 230, 240))) {
+    if (Label* title =
+            makeLabel(video ? "Test ad: a short video" : "Test ad: full screen", 40 * u, Color3B(230, 230, 240))) {
         title->setPosition(visible.width / 2, visible.height / 2 + 40 * u);
         screen->addChild(title);
     }

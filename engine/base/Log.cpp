@@ -17,8 +17,6 @@ void logDebug(const std::string& tag, const std::string& message) {
     std::fprintf(stderr, "D/%s: %s\n", tag.c_str(), message.c_str());
 }
 
-void logError(const std::string& message) {
-    std::fprintf(stderr, "%s: %s\n", programName().c_str(), message.c_str());
-}
+void logError(const std::string& message) { std::fprintf(stderr, "%s: %s\n", programName().c_str(), message.c_str()); }
 
 }  // namespace engine

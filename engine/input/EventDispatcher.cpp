@@ -117,8 +117,8 @@ void EventDispatcher::touchBegan(int id, const Vec2& location) {
 }
 
 void EventDispatcher::finishTouch(int id, const Vec2* location, Phase phase) {
-    auto found = std::find_if(touches_.begin(), touches_.end(),
-                              [id](const ActiveTouch& t) { return t.touch->getId() == id; });
+    auto found =
+        std::find_if(touches_.begin(), touches_.end(), [id](const ActiveTouch& t) { return t.touch->getId() == id; });
     if (found == touches_.end()) return;
     ActiveTouch active = *found;
     if (phase != Phase::Moved) touches_.erase(found);
@@ -148,26 +148,18 @@ void EventDispatcher::cancelAllTouches() {
     while (!touches_.empty()) touchCancelled(touches_.front().touch->getId());
 }
 
-void EventDispatcher::keyPressed(KeyCode key) {
-    if (!enabled_) return;
-    Event event;
-    for (RefPtr<EventListener>& listener : orderedListeners()) {
-        auto* keyListener = dynamic_cast<EventListenerKeyboard*>(listener.get());
-        if (!keyListener || !keyListener->onKeyPressed || !isLive(keyListener)) continue;
-        RefPtr<Node> keepNode(keyListener->sceneGraphNode());
-        keyListener->onKeyPressed(key, &event);
-        if (event.isStopped()) break;
-    }
-}
+void EventDispatcher::keyPressed(KeyCode key) { deliverKey(key, &EventListenerKeyboard::onKeyPressed); }
 
-void EventDispatcher::keyReleased(KeyCode key) {
+void EventDispatcher::keyReleased(KeyCode key) { deliverKey(key, &EventListenerKeyboard::onKeyReleased); }
+
+void EventDispatcher::deliverKey(KeyCode key, KeyHandler EventListenerKeyboard::*handler) {
     if (!enabled_) return;
     Event event;
     for (RefPtr<EventListener>& listener : orderedListeners()) {
         auto* keyListener = dynamic_cast<EventListenerKeyboard*>(listener.get());
-        if (!keyListener || !keyListener->onKeyReleased || !isLive(keyListener)) continue;
+        if (!keyListener || !(keyListener->*handler) || !isLive(keyListener)) continue;
         RefPtr<Node> keepNode(keyListener->sceneGraphNode());
-        keyListener->onKeyReleased(key, &event);
+        (keyListener->*handler)(key, &event);
         if (event.isStopped()) break;
     }
 }

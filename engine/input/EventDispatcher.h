@@ -46,10 +46,12 @@ private:
         std::vector<RefPtr<EventListenerTouchOneByOne>> claimants;
     };
     enum class Phase { Moved, Ended, Cancelled };
+    using KeyHandler = std::function<void(KeyCode, Event*)>;
 
     std::vector<RefPtr<EventListener>> orderedListeners() const;
     bool isLive(const EventListener* listener) const;
     void finishTouch(int id, const Vec2* location, Phase phase);
+    void deliverKey(KeyCode key, KeyHandler EventListenerKeyboard::*handler);
     void prune();
 
     std::vector<RefPtr<EventListener>> listeners_;

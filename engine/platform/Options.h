@@ -15,11 +15,11 @@ struct ExtraFlag {
 struct LaunchOptions {
     std::string programName = "game";
     std::string title = "game";
-    std::string saveDir;       // empty: the user's data folder
-    std::string assetsDir;     // empty: found beside the program
+    std::string saveDir;    // empty: the user's data folder
+    std::string assetsDir;  // empty: found beside the program
     int frameWidth = 1080;
     int frameHeight = 1920;
-    float windowScale = 0;     // 0: fit the desktop
+    float windowScale = 0;  // 0: fit the desktop
     bool headless = false;
     std::string script;
     std::string trace;

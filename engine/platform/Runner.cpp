@@ -129,8 +129,7 @@ public:
         GLView* view = director->getOpenGLView();
         if (!view || !backend.renderer()) return;
         Renderer renderer(backend.renderer(), static_cast<int>(view->getFrameSize().width),
-                          static_cast<int>(view->getFrameSize().height), view->getScaleX(),
-                          view->getVisibleOrigin());
+                          static_cast<int>(view->getFrameSize().height), view->getScaleX(), view->getVisibleOrigin());
         director->render(renderer);
     }
 
@@ -261,10 +260,9 @@ int runApplication(Application& app, const LaunchOptions& options) {
 
     GLView::setDefaultFrameSize(Size(static_cast<float>(options.frameWidth), static_cast<float>(options.frameHeight)));
     app.initGLContextAttrs();
-    std::unique_ptr<Backend> backend =
-        options.headless
-            ? createHeadlessBackend(options.frameWidth, options.frameHeight)
-            : createWindowBackend(options.title, options.frameWidth, options.frameHeight, options.windowScale);
+    std::unique_ptr<Backend> backend = options.headless ? createHeadlessBackend(options.frameWidth, options.frameHeight)
+                                                        : createWindowBackend(options.title, options.frameWidth,
+                                                                              options.frameHeight, options.windowScale);
     if (!backend) {
         SDL_Quit();
         return 1;

@@ -87,8 +87,7 @@ bool parseScript(const std::string& source, std::vector<ScriptCommand>& commands
             if (args.size() != 1 || args[0] != "back") return fail("key wants 'back'");
             command.op = Op::KeyBack;
         } else if (verb == "ads") {
-            if (args.size() != 2 || (args[1] != "on" && args[1] != "off"))
-                return fail("ads wants NAME on|off");
+            if (args.size() != 2 || (args[1] != "on" && args[1] != "off")) return fail("ads wants NAME on|off");
             command.op = Op::Ads;
             command.text = args[0];
             command.on = args[1] == "on";

@@ -101,8 +101,8 @@ public:
         SDL_Rect viewport;
         SDL_RenderGetViewport(renderer_, &viewport);
         SDL_RenderSetLogicalSize(renderer_, 0, 0);
-        const bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
-                                               shot->pitch) == 0;
+        const bool read =
+            SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
         SDL_RenderSetLogicalSize(renderer_, width_, height_);
         const bool saved = read && IMG_SavePNG(shot, file.c_str()) == 0;
         SDL_FreeSurface(shot);

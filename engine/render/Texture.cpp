@@ -3,9 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include "engine/base/Log.h"
-
 #include <set>
+
+#include "engine/base/Log.h"
 
 namespace engine {
 

@@ -39,8 +39,7 @@ void GLView::update() {
 }
 
 Size GLView::getVisibleSize() const {
-    if (policy_ == ResolutionPolicy::NoBorder)
-        return Size(frameSize_.width / scaleX_, frameSize_.height / scaleY_);
+    if (policy_ == ResolutionPolicy::NoBorder) return Size(frameSize_.width / scaleX_, frameSize_.height / scaleY_);
     return designSize_;
 }
 

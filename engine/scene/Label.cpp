@@ -21,15 +21,14 @@ Label* Label::createWithTTF(const std::string& text, const std::string& fontFile
     return createWith<Label>(config, text, dimensions, hAlign, vAlign);
 }
 
-Label* Label::createWithTTF(const TTFConfig& config, const std::string& text, TextHAlignment hAlign,
-                            int maxLineWidth) {
+Label* Label::createWithTTF(const TTFConfig& config, const std::string& text, TextHAlignment hAlign, int maxLineWidth) {
     Label* label = createWith<Label>(config, text, Size(), hAlign, TextVAlignment::Top);
     if (label) label->setMaxLineWidth(static_cast<float>(maxLineWidth));
     return label;
 }
 
-bool Label::init(const TTFConfig& config, const std::string& text, const Size& dimensions,
-                        TextHAlignment hAlign, TextVAlignment vAlign) {
+bool Label::init(const TTFConfig& config, const std::string& text, const Size& dimensions, TextHAlignment hAlign,
+                 TextVAlignment vAlign) {
     if (!setTTFConfig(config)) return false;
     dimensions_ = dimensions;
     hAlign_ = hAlign;
@@ -136,8 +135,8 @@ void Label::layout() const {
 
     const float wrap = dimensions_.width > 0 ? dimensions_.width : maxLineWidth_;
     const float fontHeight = f->height() / ppu;
-    const float spacing = lineHeight_ > 0 ? lineHeight_ / Director::getInstance()->getContentScaleFactor()
-                                          : f->lineSkip() / ppu;
+    const float spacing =
+        lineHeight_ > 0 ? lineHeight_ / Director::getInstance()->getContentScaleFactor() : f->lineSkip() / ppu;
 
     // Break into lines of code point ranges: explicit breaks, then greedy
     // word wrap; a word longer than the line is split between letters.

@@ -43,8 +43,8 @@ public:
     static Label* createWithTTF(const TTFConfig& config, const std::string& text,
                                 TextHAlignment hAlign = TextHAlignment::Left, int maxLineWidth = 0);
 
-    bool init(const TTFConfig& config, const std::string& text, const Size& dimensions,
-                     TextHAlignment hAlign, TextVAlignment vAlign);
+    bool init(const TTFConfig& config, const std::string& text, const Size& dimensions, TextHAlignment hAlign,
+              TextVAlignment vAlign);
     // False when the font file is missing or cannot be opened.
     bool setTTFConfig(const TTFConfig& config);
     const TTFConfig& getTTFConfig() const { return config_; }
@@ -78,9 +78,9 @@ public:
 
 private:
     struct Placed {
-        size_t index;        // code point index
-        const void* glyph;   // Glyph*, null for blanks
-        Rect box;            // in label coordinates
+        size_t index;       // code point index
+        const void* glyph;  // Glyph*, null for blanks
+        Rect box;           // in label coordinates
     };
 
     void markDirty() { dirty_ = true; }

@@ -16,7 +16,7 @@ class Renderer;
 // What a parent hands down while the tree is drawn.
 struct VisitState {
     Transform transform;
-    uint8_t opacity = 255;           // the parent's displayed opacity, if it cascades
+    uint8_t opacity = 255;             // the parent's displayed opacity, if it cascades
     Color3B color = Color3B::white();  // the parent's displayed colour, if it cascades
 };
 
@@ -61,7 +61,10 @@ public:
     virtual void setContentSize(const Size& size) { contentSize_ = size; }
     virtual const Size& getContentSize() const { return contentSize_; }
     void setScale(float scale) { scaleX_ = scaleY_ = scale; }
-    void setScale(float x, float y) { scaleX_ = x; scaleY_ = y; }
+    void setScale(float x, float y) {
+        scaleX_ = x;
+        scaleY_ = y;
+    }
     void setScaleX(float x) { scaleX_ = x; }
     void setScaleY(float y) { scaleY_ = y; }
     float getScale() const { return scaleX_; }

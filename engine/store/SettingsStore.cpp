@@ -54,9 +54,12 @@ bool validKey(const std::string& key) {
 }
 
 bool parseBool(const std::string& text, bool& out) {
-    if (text == "true") out = true;
-    else if (text == "false") out = false;
-    else return false;
+    if (text == "true")
+        out = true;
+    else if (text == "false")
+        out = false;
+    else
+        return false;
     return true;
 }
 
@@ -134,10 +137,7 @@ void SettingsStore::configure(const std::string& folder) {
 
 void SettingsStore::destroyInstance() { theStore().reset(); }
 
-SettingsStore::SettingsStore(const std::string& folder)
-    : folder_(folder), path_(folder + "/" + fileName()) {
-    load();
-}
+SettingsStore::SettingsStore(const std::string& folder) : folder_(folder), path_(folder + "/" + fileName()) { load(); }
 
 bool SettingsStore::parse(const std::string& contents, std::map<std::string, Value>& out) const {
     if (contents.empty() || contents.back() != '\n') return false;  // cut short
@@ -162,10 +162,14 @@ bool SettingsStore::parse(const std::string& contents, std::map<std::string, Val
         std::string key, type, text, extra;
         if (!(fields >> key >> type >> text) || (fields >> extra)) return false;
         Value value;
-        if (type == "bool") value.type = Type::Bool;
-        else if (type == "int") value.type = Type::Int;
-        else if (type == "float") value.type = Type::Float;
-        else return false;
+        if (type == "bool")
+            value.type = Type::Bool;
+        else if (type == "int")
+            value.type = Type::Int;
+        else if (type == "float")
+            value.type = Type::Float;
+        else
+            return false;
         if (!validKey(key) || !validValue(value.type, text)) return false;
         value.text = text;
         out[key] = value;
@@ -280,9 +284,7 @@ void SettingsStore::setBoolForKey(const std::string& key, bool value) {
     set(key, Type::Bool, value ? "true" : "false");
 }
 
-void SettingsStore::setIntegerForKey(const std::string& key, int value) {
-    set(key, Type::Int, std::to_string(value));
-}
+void SettingsStore::setIntegerForKey(const std::string& key, int value) { set(key, Type::Int, std::to_string(value)); }
 
 void SettingsStore::setFloatForKey(const std::string& key, float value) { set(key, Type::Float, formatFloat(value)); }
 

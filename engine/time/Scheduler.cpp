@@ -42,8 +42,8 @@ void Scheduler::scheduleUpdate(const void* target, int priority, bool paused, Ca
         if (!hook.dead && hook.target == target) return;
     Hook hook{target, priority, std::move(callback), paused};
     // Keep hooks sorted by priority; equal priorities keep scheduling order.
-    auto at = std::upper_bound(hooks_.begin(), hooks_.end(), priority,
-                               [](int p, const Hook& h) { return p < h.priority; });
+    auto at =
+        std::upper_bound(hooks_.begin(), hooks_.end(), priority, [](int p, const Hook& h) { return p < h.priority; });
     hooks_.insert(at, std::move(hook));
 }
 
@@ -123,8 +123,7 @@ void Scheduler::tick(Timer& timer, float dt) {
 }
 
 void Scheduler::compact() {
-    timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [](const Timer& t) { return t.dead; }),
-                  timers_.end());
+    timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [](const Timer& t) { return t.dead; }), timers_.end());
     hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [](const Hook& h) { return h.dead; }), hooks_.end());
 }
 

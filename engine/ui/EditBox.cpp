@@ -146,8 +146,7 @@ void EditBox::refresh() {
     }
     if (caret_) {
         float x = left;
-        if (textLabel_ && !text_.empty())
-            x = textLabel_->getPositionX() + textLabel_->getContentSize().width;
+        if (textLabel_ && !text_.empty()) x = textLabel_->getPositionX() + textLabel_->getContentSize().width;
         caret_->setPosition(x + 1, size.height * 0.225f);
     }
 }

@@ -10,10 +10,10 @@
 namespace engine {
 
 namespace {
-constexpr float kFriction = 4.0f;      // per second, exponential slow-down
-constexpr float kSpring = 12.0f;       // per second, return past an end
-constexpr float kOverscroll = 0.35f;   // drag resistance past an end
-constexpr float kBarShownFor = 0.6f;   // seconds after the last move
+constexpr float kFriction = 4.0f;     // per second, exponential slow-down
+constexpr float kSpring = 12.0f;      // per second, return past an end
+constexpr float kOverscroll = 0.35f;  // drag resistance past an end
+constexpr float kBarShownFor = 0.6f;  // seconds after the last move
 }  // namespace
 
 bool ScrollView::init() {

@@ -58,7 +58,8 @@ void Widget::onEnter() {
 void Widget::setTouchEnabled(bool enabled) {
     touchEnabled_ = enabled;
     auto* dispatcher = Director::getInstance()->getEventDispatcher();
-    if (enabled && !listener_->isRegistered()) dispatcher->addEventListenerWithSceneGraphPriority(listener_.get(), this);
+    if (enabled && !listener_->isRegistered())
+        dispatcher->addEventListenerWithSceneGraphPriority(listener_.get(), this);
     if (!enabled && listener_->isRegistered()) dispatcher->removeEventListener(listener_.get());
 }
 

@@ -26,9 +26,7 @@ int launchGame(int argc, char** argv) {
     std::string error;
     switch (engine::parseOptions(args, extra, options, error)) {
         case engine::ParseOutcome::Help: std::cout << engine::usageText(options, extra); return 0;
-        case engine::ParseOutcome::Error:
-            std::cerr << "velmora: " << error << "\nTry 'velmora --help'.\n";
-            return 2;
+        case engine::ParseOutcome::Error: std::cerr << "velmora: " << error << "\nTry 'velmora --help'.\n"; return 2;
         case engine::ParseOutcome::Run: break;
     }
 

@@ -98,9 +98,7 @@ bool OrrinDefaults::loadTheQuizIsSolved(int n) { return store().getBoolForKey(re
 
 void OrrinDefaults::doTrueTheQuizIsSolved(int n) { writeBool(returnQuizSolveKeyName(n), true); }
 
-bool OrrinDefaults::loadOpenedNormalHintFlag(int n) {
-    return store().getBoolForKey(returnNormalHintKeyName(n), false);
-}
+bool OrrinDefaults::loadOpenedNormalHintFlag(int n) { return store().getBoolForKey(returnNormalHintKeyName(n), false); }
 
 void OrrinDefaults::doTrueTheNormalHintFlag(int n) { writeBool(returnNormalHintKeyName(n), true); }
 

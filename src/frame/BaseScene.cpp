@@ -51,28 +51,28 @@ void BaseScene::hideFooter() {
     AdService::getInstance()->hide(AdNames::footer);
 }
 
-void BaseScene::insertBackIcon() {
+Button* BaseScene::insertHeaderIcon(const char* picture, float anchorX, float x) {
     const float m = Length::getSafeAreaMargin();
     const float u = visibleSize.width / 640;
-    Button* button = Button::create("back_btn.png", "back_btn.png");
+    Button* button = Button::create(picture, picture);
     button->setSwallowTouches(true);
     button->setScale(72 * u / button->getContentSize().width);
-    button->setAnchorPoint(Vec2(0, 1));
-    button->setPosition(visibleOrigin.x + 50 * u, visibleSize.height - 50 * u - m);
-    button->addTouchEventListener([this](Ref* sender, TouchType type) { pushBackButton(sender, type); });
+    button->setAnchorPoint(Vec2(anchorX, 1));
+    button->setPosition(visibleOrigin.x + x * u, visibleSize.height - 50 * u - m);
     addChild(button, 5);
+    return button;
+}
+
+void BaseScene::insertBackIcon() {
+    insertHeaderIcon("back_btn.png", 0, 50)->addTouchEventListener([this](Ref* sender, TouchType type) {
+        pushBackButton(sender, type);
+    });
 }
 
 void BaseScene::insertHistoryIcon() {
-    const float m = Length::getSafeAreaMargin();
-    const float u = visibleSize.width / 640;
-    Button* button = Button::create("history_btn.png", "history_btn.png");
-    button->setSwallowTouches(true);
-    button->setScale(72 * u / button->getContentSize().width);
-    button->setAnchorPoint(Vec2(1, 1));
-    button->setPosition(visibleOrigin.x + visibleSize.width - 50 * u, visibleSize.height - 50 * u - m);
-    button->addTouchEventListener([this](Ref* sender, TouchType type) { pushStoryIconButton(sender, type); });
-    addChild(button, 5);
+    insertHeaderIcon("history_btn.png", 1, 640 - 50)->addTouchEventListener([this](Ref* sender, TouchType type) {
+        pushStoryIconButton(sender, type);
+    });
 }
 
 void BaseScene::pushBackButton(Ref* /*sender*/, TouchType type) {
@@ -92,6 +92,13 @@ void BaseScene::insertBackgroundImage(const std::string& file) {
     backgroundImage->setScale(Length::isTallFrame() ? visibleSize.height / content.height
                                                     : visibleSize.width / content.width);
     addChild(backgroundImage, 0);
+}
+
+Scene* BaseScene::sceneWith(BaseScene* screen) {
+    if (!screen) return nullptr;
+    Scene* scene = Scene::create();
+    scene->addChild(screen);
+    return scene;
 }
 
 void BaseScene::onKeyReleased(KeyCode key, Event* /*event*/) {

@@ -6,6 +6,10 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Widget.h"
 
+namespace engine {
+class Button;
+}
+
 class ModalLayerBlack;
 class OrrinDefaults;
 
@@ -79,6 +83,12 @@ protected:
     engine::Sprite* memoCompareImage = nullptr;
     engine::Sprite* momijiCryImage = nullptr;
 
+    // Puts a new screen into a new engine scene of its own; null stays null.
+    static engine::Scene* sceneWith(BaseScene* screen);
+
 private:
     void fadeStep();
+    // A header icon at z 5, 72 units wide, 50 units below the top (and the
+    // safe-area margin); x in units from the left, anchorX 0 left or 1 right.
+    engine::Button* insertHeaderIcon(const char* picture, float anchorX, float x);
 };

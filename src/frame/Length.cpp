@@ -60,7 +60,7 @@ void Length::setScaleBgSize(Node* picture) {
 
 float Length::getSafeAreaMargin() {
     const Size frame = frameSize();
-    const bool notched = (frame.width == 1125 && frame.height == 2436) || (frame.width == 828 && frame.height == 1792) ||
-                         (frame.width == 1242 && frame.height == 2688);
+    const bool notched = (frame.width == 1125 && frame.height == 2436) ||
+                         (frame.width == 828 && frame.height == 1792) || (frame.width == 1242 && frame.height == 2688);
     return notched ? 52 * unit() : 0;
 }

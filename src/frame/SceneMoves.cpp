@@ -1,8 +1,8 @@
 #include "frame/SceneMoves.h"
 
 #include "memo_board/SelectScene.h"
-#include "story/StoryListScene.h"
 #include "story/Story05Scene.h"
+#include "story/StoryListScene.h"
 #include "story/chapters/Story00Scene.h"
 #include "story/chapters/Story01Scene.h"
 #include "story/chapters/Story02Scene.h"

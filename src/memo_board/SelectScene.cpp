@@ -2,13 +2,7 @@
 
 using namespace engine;
 
-Scene* SelectScene::createScene() {
-    SelectScene* board = SelectScene::create();
-    if (!board) return nullptr;
-    Scene* scene = Scene::create();
-    scene->addChild(board);
-    return scene;
-}
+Scene* SelectScene::createScene() { return sceneWith(SelectScene::create()); }
 
 bool SelectScene::init() {
     if (!BaseScene::init()) return false;

@@ -65,8 +65,8 @@ std::string checkEntry(const RiddleEntry& r) {
 }
 }  // namespace
 
-bool parseRiddleContent(const std::string& text, const std::string& fileName, int count,
-                        std::vector<RiddleEntry>& out, std::string& error) {
+bool parseRiddleContent(const std::string& text, const std::string& fileName, int count, std::vector<RiddleEntry>& out,
+                        std::string& error) {
     std::vector<RiddleEntry> riddles;
     std::istringstream lines(text);
     std::string line;

@@ -20,8 +20,8 @@ struct RiddleEntry {
 // values "\n" is a line break and "\\" a backslash. Every riddle from 0 to
 // count - 1 must be there, in order. On a fault, `error` names the file,
 // the riddle and what is wrong, and `out` is left untouched.
-bool parseRiddleContent(const std::string& text, const std::string& fileName, int count,
-                        std::vector<RiddleEntry>& out, std::string& error);
+bool parseRiddleContent(const std::string& text, const std::string& fileName, int count, std::vector<RiddleEntry>& out,
+                        std::string& error);
 
 // Loads the file into the riddle tables, all or nothing.
 bool loadRiddleTables(const std::string& path, std::string& error);

@@ -8,11 +8,8 @@
 using namespace engine;
 
 Scene* StandInScreen::createScene(const std::string& name, const std::string& caption) {
-    StandInScreen* screen = createWith<StandInScreen>(caption);
-    if (!screen) return nullptr;
-    Scene* scene = Scene::create();
-    scene->setName(name);
-    scene->addChild(screen);
+    Scene* scene = sceneWith(createWith<StandInScreen>(caption));
+    if (scene) scene->setName(name);
     return scene;
 }
 

@@ -4,13 +4,7 @@
 
 using namespace engine;
 
-Scene* StoryListScene::createScene() {
-    StoryListScene* list = StoryListScene::create();
-    if (!list) return nullptr;
-    Scene* scene = Scene::create();
-    scene->addChild(list);
-    return scene;
-}
+Scene* StoryListScene::createScene() { return sceneWith(StoryListScene::create()); }
 
 bool StoryListScene::init() {
     if (!BaseScene::init()) return false;

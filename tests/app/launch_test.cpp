@@ -16,7 +16,9 @@ protected:
         writeFile(script, "wait 0.1\nquit\n");
     }
     void TearDown() override { std::filesystem::remove_all(folder); }
-    ProgramResult play() { return runProgram({"--headless", "--save-dir", save, "--script", script, "--trace", trace}); }
+    ProgramResult play() {
+        return runProgram({"--headless", "--save-dir", save, "--script", script, "--trace", trace});
+    }
 
     std::string folder, script, trace, save;
 };

@@ -1,9 +1,10 @@
+#include "engine/ui/Button.h"
+
 #include <vector>
 
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
-#include "engine/ui/Button.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;

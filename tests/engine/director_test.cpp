@@ -1,7 +1,8 @@
+#include "engine/scene/Director.h"
+
 #include <vector>
 
 #include "engine/input/EventDispatcher.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Transition.h"
 #include "support/EngineFixture.h"
@@ -60,7 +61,8 @@ TEST_F(DirectorTest, PopBringsTheSameSceneBackWithOnEnter) {
     director->popScene();
     frames(1);
     EXPECT_EQ(director->getRunningScene(), boardScene);
-    EXPECT_EQ(log, (std::vector<std::string>{"board enter", "board exit", "riddle enter", "riddle exit", "board enter"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"board enter", "board exit", "riddle enter", "riddle exit", "board enter"}));
 }
 
 TEST_F(DirectorTest, SceneChangesWaitForTheFramesSafePoint) {

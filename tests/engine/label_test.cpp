@@ -1,5 +1,6 @@
-#include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
+
+#include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "support/EngineFixture.h"
 
@@ -39,6 +40,4 @@ TEST_F(EngineFixture, LineHeightCountsInFontTexturePixels) {
     EXPECT_NEAR(label->getContentSize().height, 20, 0.01);
 }
 
-TEST_F(EngineFixture, AMissingFontGivesNoLabel) {
-    EXPECT_EQ(Label::createWithTTF("x", "fonts/none.ttf", 10), nullptr);
-}
+TEST_F(EngineFixture, AMissingFontGivesNoLabel) { EXPECT_EQ(Label::createWithTTF("x", "fonts/none.ttf", 10), nullptr); }

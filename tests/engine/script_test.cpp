@@ -1,16 +1,18 @@
+#include "engine/platform/Script.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/platform/Options.h"
-#include "engine/platform/Script.h"
 
 using engine::ScriptCommand;
 
 TEST(Script, ParsesEveryCommand) {
     std::vector<ScriptCommand> commands;
     std::string error;
-    ASSERT_TRUE(engine::parseScript("# a comment\nwait 1.5\ntap 320 600\ndrag 1 2 3 4 0.5\ndown 1 2\nmove 3 4\n"
-                                    "up 5 6\ntype watch\\t\\n\nkey back\nads inst off\nshot out.png\nquit\n",
-                                    commands, error))
+    ASSERT_TRUE(
+        engine::parseScript("# a comment\nwait 1.5\ntap 320 600\ndrag 1 2 3 4 0.5\ndown 1 2\nmove 3 4\n"
+                            "up 5 6\ntype watch\\t\\n\nkey back\nads inst off\nshot out.png\nquit\n",
+                            commands, error))
         << error;
     ASSERT_EQ(commands.size(), 11u);
     EXPECT_EQ(commands[0].seconds, 1.5f);
@@ -22,7 +24,7 @@ TEST(Script, ParsesEveryCommand) {
 
 TEST(Script, ABadLineIsNamedByItsNumber) {
     const std::pair<const char*, const char*> cases[] = {
-        {"wait\n", "line 1:"},         {"tap 1\n", "line 1:"},      {"wait 1\njump 3\n", "line 2:"},
+        {"wait\n", "line 1:"},         {"tap 1\n", "line 1:"},          {"wait 1\njump 3\n", "line 2:"},
         {"shot out.jpg\n", "line 1:"}, {"ads inst maybe\n", "line 1:"}, {"key home\n", "line 1:"},
         {"type bad\\q\n", "line 1:"},  {"wait -1\n", "line 1:"},
     };

@@ -58,10 +58,9 @@ TEST_F(Timing, ASequenceRunsItsStepsInOrderAndEndsInItsCallback) {
     LayerColor* cover = LayerColor::create(Color4B(0, 0, 0, 0));
     scene->addChild(cover);
     std::vector<std::string> log;
-    cover->runAction(Sequence::create(FadeIn::create(1.0f), CallFunc::create([&] {
-                                          log.push_back("faded " + std::to_string(cover->getOpacity()));
-                                      }),
-                                      DelayTime::create(0.5f), CallFunc::create([&] { log.push_back("end"); })));
+    cover->runAction(Sequence::create(
+        FadeIn::create(1.0f), CallFunc::create([&] { log.push_back("faded " + std::to_string(cover->getOpacity())); }),
+        DelayTime::create(0.5f), CallFunc::create([&] { log.push_back("end"); })));
     advance(0.5f);
     EXPECT_NEAR(cover->getOpacity(), 128, 6);
     advance(0.6f);

@@ -141,8 +141,13 @@ TEST_F(Frame, AnUnlockNumberWithNoChapterChangesNothing) {
 TEST(Trim, RemovesOnlyTheGivenCharactersAtEitherEnd) {
     const char* set = "\t\v\r\n";
     const std::pair<std::string, std::string> cases[] = {
-        {"\tabc\n", "abc"},   {" abc ", " abc "}, {"\t\v\r\n", ""}, {"", ""},
-        {"a\tb", "a\tb"},     {"\n\nwatch\t", "watch"}, {"\r\nice cream\r\n", "ice cream"},
+        {"\tabc\n", "abc"},
+        {" abc ", " abc "},
+        {"\t\v\r\n", ""},
+        {"", ""},
+        {"a\tb", "a\tb"},
+        {"\n\nwatch\t", "watch"},
+        {"\r\nice cream\r\n", "ice cream"},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(BaseScene::trim(text, set), expected) << text;
     EXPECT_EQ(BaseScene::trim("\tabc\n", ""), "\tabc\n");

@@ -1,7 +1,8 @@
+#include "frame/Length.h"
+
 #include "app/GameApplication.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
-#include "frame/Length.h"
 #include "support/GameFixture.h"
 
 using namespace engine;

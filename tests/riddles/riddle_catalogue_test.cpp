@@ -68,13 +68,20 @@ TEST_F(Catalogue, TheAnswerCheckComparesBytesAfterTrimming) {
         const char* typed;
         bool accepted;
     } cases[] = {
-        {0, "watch", true},      {0, "WATCH", true},       {0, "Watch", true},        {0, "wATCH", false},
-        {0, "watch ", false},    {0, " watch", false},     {0, "watch\n", true},      {0, "\twatch\t", true},
-        {0, "watch\r\n", true},  {5, "6", true},           {5, "six", true},          {5, "Six", false},
-        {10, "w", true},         {10, "W", true},          {10, "Wednesday", true},   {10, "wed", false},
-        {14, "ice cream", true}, {14, "icecream", true},   {14, "ice-cream", true},   {14, "Ice-Cream", true},
-        {14, "ICE CREAM", true}, {14, "ice  cream", false}, {72, "Giant", true},      {72, "Elephant", true},
-        {72, "giant", true},     {72, "ELEPHANT", true},   {72, "ant", false},
+        {0, "watch", true},      {0, "WATCH", true},
+        {0, "Watch", true},      {0, "wATCH", false},
+        {0, "watch ", false},    {0, " watch", false},
+        {0, "watch\n", true},    {0, "\twatch\t", true},
+        {0, "watch\r\n", true},  {5, "6", true},
+        {5, "six", true},        {5, "Six", false},
+        {10, "w", true},         {10, "W", true},
+        {10, "Wednesday", true}, {10, "wed", false},
+        {14, "ice cream", true}, {14, "icecream", true},
+        {14, "ice-cream", true}, {14, "Ice-Cream", true},
+        {14, "ICE CREAM", true}, {14, "ice  cream", false},
+        {72, "Giant", true},     {72, "Elephant", true},
+        {72, "giant", true},     {72, "ELEPHANT", true},
+        {72, "ant", false},
     };
     for (const auto& c : cases) EXPECT_EQ(accepts(c.riddle, c.typed), c.accepted) << c.riddle << " '" << c.typed << "'";
     EXPECT_EQ(answers(14).size(), 11u);
@@ -99,14 +106,9 @@ TEST_F(Catalogue, StatementsUseTheFixedVocabulary) {
     std::map<std::string, int> counts;
     for (const std::string& s : ConstantsDeal::quizStatementList) ++counts[s];
     const std::map<std::string, int> expected = {
-        {"Solve this riddle.", 63},
-        {"What is the missing number?", 18},
-        {"What is the missing letter?", 9},
-        {"Unscramble the letters.", 5},
-        {"What is the missing same letter?", 1},
-        {"What is in the middle?", 1},
-        {"What are they riding?", 1},
-        {"What kind of key can the mouth open?", 1},
+        {"Solve this riddle.", 63},     {"What is the missing number?", 18},         {"What is the missing letter?", 9},
+        {"Unscramble the letters.", 5}, {"What is the missing same letter?", 1},     {"What is in the middle?", 1},
+        {"What are they riding?", 1},   {"What kind of key can the mouth open?", 1},
     };
     EXPECT_EQ(counts, expected);
 }
