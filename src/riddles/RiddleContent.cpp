@@ -102,7 +102,8 @@ bool parseRiddleContent(const std::string& text, const std::string& fileName, in
             if (line.substr(7) != std::to_string(expected))
                 return fail("expected \"riddle " + std::to_string(expected) + "\", found \"" + line + "\"");
             if (expected >= count) return fail("has more than " + std::to_string(count) + " riddles");
-            riddles.push_back(RiddleEntry{expected});
+            riddles.emplace_back();
+            riddles.back().number = expected;
             inEntry = true;
             field = -1;
             continue;
