@@ -20,7 +20,7 @@ bool ScrollView::init() {
     setAnchorPoint(Vec2());
     inner_ = Layer::create();
     inner_->setAnchorPoint(Vec2());
-    Node::addChild(inner_);
+    Node::addChild(inner_, 0, -1);  // the base version: ours forwards to the container
     listener_.reset(EventListenerTouchOneByOne::create());
     listener_->onTouchBegan = [this](Touch* touch, Event*) {
         if (!isVisibleOnScreen() || !clipContains(touch->getLocation())) return false;
