@@ -37,6 +37,9 @@ public:
 
 std::unique_ptr<Backend> createHeadlessBackend(int width, int height);
 // Null (with a message) when no window can be opened.
-std::unique_ptr<Backend> createWindowBackend(const std::string& title, int width, int height, float scale);
+struct GLContextAttrs;
+// The surface attributes go to the GL context where the renderer uses one.
+std::unique_ptr<Backend> createWindowBackend(const std::string& title, int width, int height, float scale,
+                                             const GLContextAttrs& attrs);
 
 }  // namespace engine

@@ -260,9 +260,10 @@ int runApplication(Application& app, const LaunchOptions& options) {
 
     GLView::setDefaultFrameSize(Size(static_cast<float>(options.frameWidth), static_cast<float>(options.frameHeight)));
     app.initGLContextAttrs();
-    std::unique_ptr<Backend> backend = options.headless ? createHeadlessBackend(options.frameWidth, options.frameHeight)
-                                                        : createWindowBackend(options.title, options.frameWidth,
-                                                                              options.frameHeight, options.windowScale);
+    std::unique_ptr<Backend> backend = options.headless
+                                           ? createHeadlessBackend(options.frameWidth, options.frameHeight)
+                                           : createWindowBackend(options.title, options.frameWidth, options.frameHeight,
+                                                                 options.windowScale, Application::getGLContextAttrs());
     if (!backend) {
         SDL_Quit();
         return 1;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Backend.h"
 
 namespace engine {
@@ -13,7 +14,13 @@ namespace {
 // the window and maps mouse positions back to frame pixels.
 class WindowBackend : public Backend {
 public:
-    bool open(const std::string& title, int width, int height, float scale) {
+    bool open(const std::string& title, int width, int height, float scale, const GLContextAttrs& attrs) {
+        SDL_GL_SetAttribute(SDL_GL_RED_SIZE, attrs.redBits);
+        SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, attrs.greenBits);
+        SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, attrs.blueBits);
+        SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, attrs.alphaBits);
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, attrs.depthBits);
+        SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attrs.stencilBits);
         if (scale <= 0) {
             // Fit 90% of the desktop's height.
             SDL_DisplayMode mode;
@@ -134,9 +141,10 @@ private:
 };
 }  // namespace
 
-std::unique_ptr<Backend> createWindowBackend(const std::string& title, int width, int height, float scale) {
+std::unique_ptr<Backend> createWindowBackend(const std::string& title, int width, int height, float scale,
+                                             const GLContextAttrs& attrs) {
     auto backend = std::make_unique<WindowBackend>();
-    if (!backend->open(title, width, height, scale)) return nullptr;
+    if (!backend->open(title, width, height, scale, attrs)) return nullptr;
     return backend;
 }
 
