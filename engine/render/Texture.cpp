@@ -26,12 +26,23 @@ void Texture::releaseRendererTextures() {
 }
 
 Texture* Texture::createFromFile(const std::string& path) {
-    SDL_Surface* surface = IMG_Load(path.c_str());
-    if (!surface) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) {
         logError("cannot load picture " + path + ": " + IMG_GetError());
         return nullptr;
     }
-    return createFromSurface(surface);
+    // One pixel format for every picture: the renderers' own, so drawing
+    // never converts on the fly.
+    const bool opaque = !SDL_ISPIXELFORMAT_ALPHA(loaded->format->format) && !loaded->format->palette;
+    SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    if (!surface) {
+        logError("cannot convert picture " + path + ": " + SDL_GetError());
+        return nullptr;
+    }
+    Texture* texture = createFromSurface(surface);
+    texture->opaque_ = opaque;
+    return texture;
 }
 
 Texture* Texture::createFromSurface(SDL_Surface* surface) {

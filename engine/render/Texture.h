@@ -23,6 +23,9 @@ public:
     int pixelHeight() const { return height_; }
     SDL_Texture* textureFor(SDL_Renderer* renderer);
     SDL_Surface* surface() const { return surface_; }
+    // No pixel of it is see-through (a JPEG, say): drawn fully opaque it
+    // needs no blending.
+    bool isOpaque() const { return opaque_; }
     // Drops every GPU-side texture; call before destroying a renderer.
     static void releaseRendererTextures();
 
@@ -35,6 +38,7 @@ private:
     SDL_Renderer* owner_ = nullptr;
     int width_ = 0;
     int height_ = 0;
+    bool opaque_ = false;
 };
 
 }  // namespace engine
