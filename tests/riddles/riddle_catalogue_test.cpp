@@ -169,6 +169,21 @@ TEST_F(Catalogue, AcceptedAnswersFollowTheConventions) {
     EXPECT_EQ(quotedAnswer(14), "icecream");
 }
 
+TEST_F(Catalogue, NoTwoRiddlesShareAWordAnswer) {
+    std::map<std::string, int> seen;
+    for (int n = 0; n < 99; ++n) {
+        if (std::all_of(answers(n)[0].begin(), answers(n)[0].end(), ::isdigit)) continue;  // numbers may recur
+        for (const std::string& a : answers(n)) {
+            if (a.size() < 3) continue;  // and so may single letters
+            std::string key;
+            for (char c : lower(a))
+                if (std::isalpha(static_cast<unsigned char>(c))) key += c;
+            auto [at, fresh] = seen.emplace(key, n);
+            EXPECT_TRUE(fresh || at->second == n) << "riddles " << at->second << " and " << n << " both take " << a;
+        }
+    }
+}
+
 TEST_F(Catalogue, EveryRiddleHasItsPicture) {
     engine::useAssetsFolder(std::string(VELMORA_SOURCE_DIR) + "/assets");
     for (int n = 0; n < 99; ++n) {
