@@ -33,15 +33,24 @@ Font* Font::get(const std::string& path, int pixelSize) {
         logError("cannot open font " + path + ": " + TTF_GetError());
         return nullptr;
     }
-    Font* made = new Font(font, pixelSize);
+    Font* made = new Font(font, pixelSize, path);
     fonts()[key].reset(made);
     return made;
 }
 
 void Font::closeAll() { fonts().clear(); }
 
-Font::Font(TTF_Font* font, int pixelSize)
-    : font_(font), pixelSize_(pixelSize), height_(TTF_FontHeight(font)), lineSkip_(TTF_FontLineSkip(font)) {}
+std::string& Font::fallbackPath() {
+    static std::string path;
+    return path;
+}
+
+Font::Font(TTF_Font* font, int pixelSize, const std::string& path)
+    : font_(font),
+      path_(path),
+      pixelSize_(pixelSize),
+      height_(TTF_FontHeight(font)),
+      lineSkip_(TTF_FontLineSkip(font)) {}
 
 Font::~Font() {
     glyphs_.clear();
@@ -51,6 +60,11 @@ Font::~Font() {
 const Glyph& Font::glyph(uint32_t codepoint) {
     auto found = glyphs_.find(codepoint);
     if (found != glyphs_.end()) return found->second;
+    const std::string& fallback = fallbackPath();
+    if (codepoint > 0x7F && !TTF_GlyphIsProvided32(font_, codepoint) && !fallback.empty() && fallback != path_) {
+        if (Font* other = Font::get(fallback, pixelSize_))
+            return glyphs_.emplace(codepoint, other->glyph(codepoint)).first->second;
+    }
     Glyph glyph;
     int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
     if (TTF_GlyphMetrics32(font_, codepoint, &minX, &maxX, &minY, &maxY, &advance) == 0) glyph.advance = advance;

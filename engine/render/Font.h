@@ -26,6 +26,9 @@ public:
     static Font* get(const std::string& path, int pixelSize);
     // Closes every font; call before shutting the font engine down.
     static void closeAll();
+    // A font that draws the letters another font lacks (arrows, circled
+    // digits); "" for none.
+    static void setFallbackFont(const std::string& path) { fallbackPath() = path; }
 
     const Glyph& glyph(uint32_t codepoint);
     int height() const { return height_; }
@@ -35,9 +38,11 @@ public:
     ~Font();
 
 private:
-    Font(TTF_Font* font, int pixelSize);
+    Font(TTF_Font* font, int pixelSize, const std::string& path);
+    static std::string& fallbackPath();
 
     TTF_Font* font_;
+    std::string path_;
     int pixelSize_;
     int height_;
     int lineSkip_;

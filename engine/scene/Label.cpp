@@ -27,6 +27,10 @@ Label* Label::createWithTTF(const TTFConfig& config, const std::string& text, Te
     return label;
 }
 
+void Label::setFallbackFont(const std::string& fontFile) {
+    Font::setFallbackFont(fontFile.empty() ? "" : FileUtils::instance().fullPathFor(fontFile));
+}
+
 bool Label::init(const TTFConfig& config, const std::string& text, const Size& dimensions, TextHAlignment hAlign,
                  TextVAlignment vAlign) {
     if (!setTTFConfig(config)) return false;

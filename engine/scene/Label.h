@@ -43,6 +43,9 @@ public:
     static Label* createWithTTF(const TTFConfig& config, const std::string& text,
                                 TextHAlignment hAlign = TextHAlignment::Left, int maxLineWidth = 0);
 
+    // The font that draws letters a label's own font lacks, for every label.
+    static void setFallbackFont(const std::string& fontFile);
+
     bool init(const TTFConfig& config, const std::string& text, const Size& dimensions, TextHAlignment hAlign,
               TextVAlignment vAlign);
     // False when the font file is missing or cannot be opened.

@@ -6,6 +6,8 @@
 #include "data/OrrinDefaults.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
+#include "engine/scene/Label.h"
+#include "frame/Fonts.h"
 #include "memo_board/SelectScene.h"
 #include "story/chapters/StoryOpenScene.h"
 
@@ -44,6 +46,8 @@ float GameApplication::contentScaleFactorFor(float frameHeight) {
 
 bool GameApplication::applicationDidFinishLaunching() {
     initialiseAds();
+    // The interface font has the arrows and circled digits the others lack.
+    engine::Label::setFallbackFont(Fonts::ui);
 
     Director* director = Director::getInstance();
     GLView* view = director->getOpenGLView();

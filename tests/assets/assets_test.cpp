@@ -83,6 +83,18 @@ TEST(Assets, TheUiFontHasTheSymbolsTheTextsUse) {
         EXPECT_GT(font->glyph(c).advance, 0) << static_cast<unsigned>(c);
 }
 
+TEST(Assets, LettersAFontLacksComeFromTheFallbackFont) {
+    engine::useAssetsFolder(kRoot + "/assets");
+    const std::string ui = engine::FileUtils::instance().fullPathFor("fonts/03SmartFontUI.otf");
+    const std::string memo = engine::FileUtils::instance().fullPathFor("fonts/RiiTN_R.otf");
+    engine::Font::setFallbackFont(ui);
+    engine::Font* explanation = engine::Font::get(memo, 33);
+    engine::Font* fallback = engine::Font::get(ui, 33);
+    EXPECT_EQ(explanation->glyph(U'\u2192').texture.get(), fallback->glyph(U'\u2192').texture.get());  // →
+    EXPECT_NE(explanation->glyph(U'A').texture.get(), fallback->glyph(U'A').texture.get());
+    engine::Font::setFallbackFont("");
+}
+
 TEST(Assets, FontsShipWithTheirLicences) {
     for (const char* font : {"03SmartFontUI", "RiiTN_R", "font_1_honokamin"})
         EXPECT_TRUE(std::filesystem::exists(kRoot + "/assets/fonts/LICENSE-" + std::string(font) + ".txt")) << font;

@@ -4,6 +4,7 @@
 #include "engine/ads/AdService.h"
 #include "engine/ads/SimulatedAds.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Label.h"
 
 using namespace engine;
 
@@ -16,6 +17,7 @@ void GameFixture::startGame(int frameWidth, int frameHeight) {
     ads->defineUnit("inst", SimulatedAds::Kind::Interstitial);
     ads->defineUnit("rewarded", SimulatedAds::Kind::Video);
     AdService::setInstance(std::move(ads));
+    Label::setFallbackFont("fonts/03SmartFontUI.otf");
 }
 
 Scene* GameFixture::show(Node* screen) {
