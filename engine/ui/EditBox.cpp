@@ -3,7 +3,7 @@
 #include <SDL.h>
 
 #include "engine/input/EventDispatcher.h"
-#include "engine/render/Font.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 
@@ -158,6 +158,15 @@ void EditBox::update(float dt) {
     }
     blink_ += dt;
     caret_->setVisible(static_cast<int>(blink_ / 0.5f) % 2 == 0);
+}
+
+void EditBox::visit(Renderer& renderer, const VisitState& parent) {
+    if (!isVisible()) return;
+    const Transform world = parent.transform * nodeToParentTransform();
+    const Size& size = getContentSize();
+    renderer.pushClip(world.apply(Rect(0, 0, size.width, size.height)));
+    Node::visit(renderer, parent);
+    renderer.popClip();
 }
 
 void EditBox::startEditing() {
