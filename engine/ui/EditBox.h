@@ -56,8 +56,9 @@ public:
     void onEnter() override;
     void onExit() override;
     void update(float dt) override;
+    // Text longer than the box is cut at its edges.
+    void visit(Renderer& renderer, const VisitState& parent) override;
 
-public:
     EditBox() = default;
     ~EditBox() override;
 
