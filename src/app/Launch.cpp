@@ -8,6 +8,7 @@
 #include "engine/platform/Options.h"
 #include "engine/platform/Runner.h"
 #include "riddles/RiddleContent.h"
+#include "story/StoryText.h"
 
 namespace {
 std::unique_ptr<GameApplication>& theApplication() {
@@ -30,9 +31,9 @@ int launchGame(int argc, char** argv) {
         case engine::ParseOutcome::Run: break;
     }
 
-    // The riddle tables are complete before anything else starts.
-    const std::string content = engine::findAssetsFolder(options.assetsDir) + "/../content/riddles.txt";
-    if (!loadRiddleTables(content, error)) {
+    // The riddle tables and the story lines are complete before anything else starts.
+    const std::string content = engine::findAssetsFolder(options.assetsDir) + "/../content";
+    if (!loadRiddleTables(content + "/riddles.txt", error) || !StoryText::load(content + "/story", error)) {
         std::cerr << "velmora: " << error << "\n";
         return 1;
     }
