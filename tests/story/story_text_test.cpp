@@ -46,6 +46,7 @@ TEST_F(StoryFiles, ADamagedFileIsRejectedWithWhereAndWhat) {
         EXPECT_FALSE(StoryText::load(folder, error));
         EXPECT_NE(error.find(message), std::string::npos) << error;
     }
+    writeFile(folder + "/story02.txt", "1 fine\n");
     std::filesystem::remove(folder + "/story04.txt");
     std::string error;
     EXPECT_FALSE(StoryText::load(folder, error));
