@@ -1,5 +1,8 @@
 #include "frame/Length.h"
 
+#include <algorithm>
+
+#include "data/OrrinDefaults.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 
@@ -63,4 +66,22 @@ float Length::getSafeAreaMargin() {
     const bool notched = (frame.width == 1125 && frame.height == 2436) ||
                          (frame.width == 828 && frame.height == 1792) || (frame.width == 1242 && frame.height == 2688);
     return notched ? 52 * unit() : 0;
+}
+
+Vec2 Length::calculateMemoPoint(int i) {
+    const float u = unit();
+    const float columnX[] = {40 * u, 235 * u, 430 * u};
+    const int row = i / 3;
+    return Vec2(columnX[i % 3], 160 * u + getSafeAreaMargin() + 195 * u * static_cast<float>(row));
+}
+
+float Length::loadScrollViewHeight() {
+    const int open = OrrinDefaults::getInstance().loadQuizNumByUnlockNum();
+    return std::max(visibleSize().height, calculateMemoPoint(open).y + 440 * unit());
+}
+
+void Length::setButtonOnScrollView(float x, float d, Node* button, float width) {
+    scaleToWidth(button, width);
+    button->setAnchorPoint(Vec2(0, 1));
+    button->setPosition(x, loadScrollViewHeight() - d);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/Geometry.h"
+
 namespace engine {
 class Node;
 class Label;
@@ -27,4 +29,15 @@ public:
 
     // Whether the device frame is taller than 1.775 x its width.
     static bool isTallFrame();
+
+    // The memo board's grid, in its scroll content (engine units, y up from
+    // the content's bottom). For memo i: x is its left edge, y the distance
+    // of its top edge below the top of the content.
+    static engine::Vec2 calculateMemoPoint(int i);
+    // The content height: the visible height, or more when the open memos,
+    // the arrow and the next-story button below them need it.
+    static float loadScrollViewHeight();
+    // Scales the button to `width` units and puts its top-left corner x
+    // across and d below the top of the content.
+    static void setButtonOnScrollView(float x, float d, engine::Node* button, float width);
 };

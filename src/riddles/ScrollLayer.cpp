@@ -1,0 +1,3 @@
+#include "riddles/ScrollLayer.h"
+
+bool ScrollLayer::init() { return engine::Layer::init(); }
