@@ -1,0 +1,114 @@
+#include "riddles/RiddleScreenFixture.h"
+
+#include <functional>
+
+#include "engine/ads/AdService.h"
+#include "engine/base/Trace.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/scene/Director.h"
+#include "riddles/RiddleContent.h"
+#include "support/Program.h"
+
+using namespace engine;
+
+namespace {
+Node* findNode(Node* root, const std::function<bool(Node*)>& match) {
+    if (!root || !root->isVisible()) return nullptr;
+    if (match(root)) return root;
+    for (Node* child : root->getChildren())
+        if (Node* found = findNode(child, match)) return found;
+    return nullptr;
+}
+
+Vec2 centreOf(const Node* node) {
+    const Size& size = node->getContentSize();
+    return node->convertToWorldSpace(Vec2(size.width / 2, size.height / 2));
+}
+}  // namespace
+
+void RiddleScreen::SetUpTestSuite() {
+    std::string error;
+    ASSERT_TRUE(loadRiddleTables(std::string(VELMORA_SOURCE_DIR) + "/content/riddles.txt", error)) << error;
+}
+
+void RiddleScreen::SetUp() {
+    GameFixture::SetUp();
+    tracePath_ = saveFolder() + "/trace.txt";
+    ASSERT_TRUE(Trace::open(tracePath_));
+    ads().setFont("fonts/03SmartFontUI.otf");
+    ads().init();
+    board = TestScreen::create();
+    show(board);
+    board->startBgm("base_bgm.mp3");
+}
+
+void RiddleScreen::TearDown() {
+    Trace::close();
+    GameFixture::TearDown();
+}
+
+SimulatedAds& RiddleScreen::ads() const { return static_cast<SimulatedAds&>(*AdService::getInstance()); }
+
+QuizScene* RiddleScreen::open(int n) {
+    Director::getInstance()->pushScene(QuizScene::createScene(n));
+    frames(1);
+    return riddleOnTop();
+}
+
+void RiddleScreen::pressBack() {
+    EventDispatcher* input = Director::getInstance()->getEventDispatcher();
+    input->keyPressed(KeyCode::Escape);
+    input->keyReleased(KeyCode::Escape);
+    frames(1);
+}
+
+QuizScene* RiddleScreen::riddleOnTop() const {
+    Scene* scene = Director::getInstance()->getRunningScene();
+    if (!scene || scene->getChildren().empty()) return nullptr;
+    return dynamic_cast<QuizScene*>(scene->getChildren().front());
+}
+
+Label* RiddleScreen::findText(const std::string& text) const {
+    return static_cast<Label*>(findNode(Director::getInstance()->getRunningScene(), [&](Node* node) {
+        auto* label = dynamic_cast<Label*>(node);
+        return label && label->getString() == text;
+    }));
+}
+
+void RiddleScreen::tapText(const std::string& text) {
+    Label* label = findText(text);
+    ASSERT_NE(label, nullptr) << "no text \"" << text << "\" on the screen";
+    tap(centreOf(label));
+}
+
+Button* RiddleScreen::buttonOf(const std::string& caption) const {
+    Label* label = findText(caption);
+    if (!label) return nullptr;
+    const Vec2 at = centreOf(label);
+    return static_cast<Button*>(findNode(label->getParent(), [&](Node* node) {
+        auto* button = dynamic_cast<Button*>(node);
+        return button && centreOf(button).distance(at) < 1.0f;
+    }));
+}
+
+EditBox* RiddleScreen::answerBox() const {
+    return static_cast<EditBox*>(findNode(Director::getInstance()->getRunningScene(),
+                                          [](Node* node) { return dynamic_cast<EditBox*>(node) != nullptr; }));
+}
+
+void RiddleScreen::typeAnswer(const std::string& text) {
+    EditBox* box = answerBox();
+    ASSERT_NE(box, nullptr) << "no answer popup";
+    tap(centreOf(box));
+    ASSERT_TRUE(box->isEditing());
+    EditBox::insertText(text);
+    frames(1);
+}
+
+void RiddleScreen::answer(const std::string& text) {
+    tapText("SOLVE");
+    typeAnswer(text);
+    tapText("OK");
+}
+
+std::string RiddleScreen::traced() const { return readFile(tracePath_); }
