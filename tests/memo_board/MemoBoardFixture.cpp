@@ -17,40 +17,7 @@ using namespace engine;
 namespace {
 SettingsStore& store() { return *SettingsStore::getInstance(); }
 
-Node* findNode(Node* root, const std::function<bool(Node*)>& match) {
-    if (!root || !root->isVisible()) return nullptr;
-    if (match(root)) return root;
-    for (Node* child : root->getChildren())
-        if (Node* found = findNode(child, match)) return found;
-    return nullptr;
-}
 }  // namespace
-
-void MemoBoard::SetUpTestSuite() {
-    std::string error;
-    ASSERT_TRUE(loadRiddleTables(std::string(VELMORA_SOURCE_DIR) + "/content/riddles.txt", error)) << error;
-}
-
-void MemoBoard::SetUp() {
-    GameFixture::SetUp();
-    tracePath_ = saveFolder() + "/trace.txt";
-    ASSERT_TRUE(Trace::open(tracePath_));
-    ads().setFont("fonts/03SmartFontUI.otf");
-    ads().init();
-}
-
-void MemoBoard::TearDown() {
-    Trace::close();
-    GameFixture::TearDown();
-}
-
-void MemoBoard::restartOn(int frameWidth, int frameHeight) {
-    Trace::close();
-    stop();
-    startGame(frameWidth, frameHeight);
-    ASSERT_TRUE(Trace::open(tracePath_ = saveFolder() + "/trace.txt"));
-    ads().init();
-}
 
 void MemoBoard::setBool(const std::string& key, bool value) { store().setBoolForKey(key, value); }
 void MemoBoard::setInt(const std::string& key, int value) { store().setIntegerForKey(key, value); }
@@ -80,8 +47,6 @@ void MemoBoard::uncoverBoard() {
 
 float MemoBoard::u() const { return Director::getInstance()->getVisibleSize().width / 640; }
 
-SimulatedAds& MemoBoard::ads() const { return static_cast<SimulatedAds&>(*AdService::getInstance()); }
-
 void MemoBoard::loadAds() { advance(SimulatedAds::kLoadSeconds + 0.1f); }
 
 std::vector<Button*> MemoBoard::buttonsAt(int z) const {
@@ -100,30 +65,11 @@ Button* MemoBoard::nextStoryButton() const {
     return found.size() == 1 ? found.front() : nullptr;
 }
 
-Label* MemoBoard::findText(const std::string& text) const {
-    return static_cast<Label*>(findNode(board, [&](Node* node) {
-        auto* label = dynamic_cast<Label*>(node);
-        return label && label->getString() == text;
-    }));
-}
+Label* MemoBoard::findText(const std::string& text) const { return findLabel(board, text); }
 
 bool MemoBoard::popupShows(const std::string& text) const {
     ModalLayerBlack* wall = board->getBlackWall();
-    return wall && findNode(wall, [&](Node* node) {
-               auto* label = dynamic_cast<Label*>(node);
-               return label && label->getString() == text;
-           });
-}
-
-void MemoBoard::tapText(const std::string& text) {
-    Label* label = findText(text);
-    ASSERT_NE(label, nullptr) << "no text \"" << text << "\" on the board";
-    tap(centreOf(label));
-}
-
-Vec2 MemoBoard::centreOf(const Node* node) {
-    const Size& size = node->getContentSize();
-    return node->convertToWorldSpace(Vec2(size.width / 2, size.height / 2));
+    return wall && findLabel(wall, text);
 }
 
 Vec2 MemoBoard::topLeftOf(const Node* node) {
@@ -137,5 +83,3 @@ std::string MemoBoard::screenOnTop() {
 }
 
 unsigned MemoBoard::effectsPlayed() const { return AudioService::getInstance()->effectsPlayed(); }
-
-std::string MemoBoard::traced() const { return readFile(tracePath_); }

@@ -7,21 +7,15 @@
 #include "engine/scene/Label.h"
 #include "engine/ui/Button.h"
 #include "memo_board/SelectScene.h"
-#include "support/GameFixture.h"
+#include "support/PlayFixture.h"
 
 // The memo board as the game runs it, with the riddle tables loaded (a tap
 // on a memo opens a riddle screen), the simulated ads and a trace. Lengths
 // in layout units go through u(); the board's parts are found in its
 // content layer by kind: memos are the buttons at z 0, solved marks the
 // buttons at z 2, the next-story button the one at z 1.
-class MemoBoard : public GameFixture {
+class MemoBoard : public PlayFixture {
 protected:
-    static void SetUpTestSuite();
-    void SetUp() override;
-    void TearDown() override;
-    // Starts afresh on another device frame.
-    void restartOn(int frameWidth, int frameHeight);
-
     void setBool(const std::string& key, bool value);
     void setInt(const std::string& key, int value);
     bool getBool(const std::string& key) const;
@@ -36,7 +30,6 @@ protected:
     void uncoverBoard();
 
     float u() const;
-    engine::SimulatedAds& ads() const;
     // Lets the simulated ads load.
     void loadAds();
 
@@ -46,8 +39,7 @@ protected:
     // A shown label of the content or of the popup wall with exactly this text.
     engine::Label* findText(const std::string& text) const;
     bool popupShows(const std::string& text) const;
-    void tapText(const std::string& text);
-    static engine::Vec2 centreOf(const engine::Node* node);
+    void tapText(const std::string& text) { PlayFixture::tapText(text, board); }
     // The top-left corner of a node anchored there, in content coordinates.
     static engine::Vec2 topLeftOf(const engine::Node* node);
     static float shownWidth(const engine::Node* node) { return node->getBoundingBox().size.width; }
@@ -55,11 +47,9 @@ protected:
     // The name of the screen on top once scene changes have run.
     std::string screenOnTop();
     unsigned effectsPlayed() const;
-    std::string traced() const;
 
     SelectScene* board = nullptr;
 
 private:
     std::vector<engine::Button*> buttonsAt(int z) const;
-    std::string tracePath_;
 };

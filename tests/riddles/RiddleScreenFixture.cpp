@@ -11,43 +11,12 @@
 
 using namespace engine;
 
-namespace {
-Node* findNode(Node* root, const std::function<bool(Node*)>& match) {
-    if (!root || !root->isVisible()) return nullptr;
-    if (match(root)) return root;
-    for (Node* child : root->getChildren())
-        if (Node* found = findNode(child, match)) return found;
-    return nullptr;
-}
-
-Vec2 centreOf(const Node* node) {
-    const Size& size = node->getContentSize();
-    return node->convertToWorldSpace(Vec2(size.width / 2, size.height / 2));
-}
-}  // namespace
-
-void RiddleScreen::SetUpTestSuite() {
-    std::string error;
-    ASSERT_TRUE(loadRiddleTables(std::string(VELMORA_SOURCE_DIR) + "/content/riddles.txt", error)) << error;
-}
-
 void RiddleScreen::SetUp() {
-    GameFixture::SetUp();
-    tracePath_ = saveFolder() + "/trace.txt";
-    ASSERT_TRUE(Trace::open(tracePath_));
-    ads().setFont("fonts/03SmartFontUI.otf");
-    ads().init();
+    PlayFixture::SetUp();
     board = TestScreen::create();
     show(board);
     board->startBgm("base_bgm.mp3");
 }
-
-void RiddleScreen::TearDown() {
-    Trace::close();
-    GameFixture::TearDown();
-}
-
-SimulatedAds& RiddleScreen::ads() const { return static_cast<SimulatedAds&>(*AdService::getInstance()); }
 
 QuizScene* RiddleScreen::open(int n) {
     Director::getInstance()->pushScene(QuizScene::createScene(n));
@@ -69,16 +38,7 @@ QuizScene* RiddleScreen::riddleOnTop() const {
 }
 
 Label* RiddleScreen::findText(const std::string& text) const {
-    return static_cast<Label*>(findNode(Director::getInstance()->getRunningScene(), [&](Node* node) {
-        auto* label = dynamic_cast<Label*>(node);
-        return label && label->getString() == text;
-    }));
-}
-
-void RiddleScreen::tapText(const std::string& text) {
-    Label* label = findText(text);
-    ASSERT_NE(label, nullptr) << "no text \"" << text << "\" on the screen";
-    tap(centreOf(label));
+    return findLabel(Director::getInstance()->getRunningScene(), text);
 }
 
 Button* RiddleScreen::buttonOf(const std::string& caption) const {
@@ -110,5 +70,3 @@ void RiddleScreen::answer(const std::string& text) {
     typeAnswer(text);
     tapText("OK");
 }
-
-std::string RiddleScreen::traced() const { return readFile(tracePath_); }

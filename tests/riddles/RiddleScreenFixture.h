@@ -7,19 +7,16 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EditBox.h"
 #include "riddles/QuizScene.h"
-#include "support/GameFixture.h"
+#include "support/PlayFixture.h"
 
 // A memo-board stand-in at the base of the stack, with the music playing and
 // the simulated ads started, and the riddle tables loaded; riddle screens are
 // pushed above it as the board pushes them. Texts are found on the screen on
 // top and tapped where they are drawn, as a player would.
-class RiddleScreen : public GameFixture {
+class RiddleScreen : public PlayFixture {
 protected:
-    static void SetUpTestSuite();
     void SetUp() override;
-    void TearDown() override;
 
-    engine::SimulatedAds& ads() const;
     // Pushes the screen of riddle n and lets one frame run.
     QuizScene* open(int n);
     void pressBack();
@@ -27,8 +24,6 @@ protected:
     // A shown label with exactly this text on the top screen, or null.
     engine::Label* findText(const std::string& text) const;
     bool shows(const std::string& text) const { return findText(text) != nullptr; }
-    // Taps the centre of the shown text (a caption taps its button).
-    void tapText(const std::string& text);
     // The button under a caption, or null.
     engine::Button* buttonOf(const std::string& caption) const;
     // The open popup's input box, or null.
@@ -40,11 +35,6 @@ protected:
 
     // The top screen, if it is a riddle screen.
     QuizScene* riddleOnTop() const;
-    // The lines the trace wrote since the test began.
-    std::string traced() const;
 
     TestScreen* board = nullptr;
-
-private:
-    std::string tracePath_;
 };
