@@ -4,15 +4,17 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "frame/Fonts.h"
+#include "frame/Length.h"
+#include "frame/PopupParts.h"
 
 using namespace engine;
 
+namespace {
+const Color4B kBlack(0, 0, 0, 255);
+}
+
 Label* boardText(const std::string& text, float fontSize) {
-    Label* label =
-        Label::createWithTTF(text, Fonts::ui, fontSize, Size(), TextHAlignment::Center, TextVAlignment::Center);
-    label->setTextColor(Color4B(0, 0, 0, 255));
-    label->setAnchorPoint(Vec2(0.5f, 0.5f));
-    return label;
+    return PopupParts::makeLabel(text, Fonts::ui, fontSize / Length::unit(), kBlack);
 }
 
 BoardPopup::BoardPopup(Node* wall, const Size& visibleSize)
@@ -20,30 +22,16 @@ BoardPopup::BoardPopup(Node* wall, const Size& visibleSize)
 
 Vec2 BoardPopup::at(float dy) const { return Vec2(visible.width / 2, visible.height / 2 + dy * unit); }
 
-void BoardPopup::picture(const char* file, float width, float dy) {
-    Sprite* sprite = Sprite::create(file);
-    sprite->setScale(width * unit / sprite->getContentSize().width);
-    sprite->setAnchorPoint(Vec2(0.5f, 0.5f));
-    sprite->setPosition(at(dy));
-    wall->addChild(sprite);
-}
+void BoardPopup::picture(const char* file, float width, float dy) { PopupParts::addPicture(wall, file, width, at(dy)); }
 
 Label* BoardPopup::text(const std::string& text, float fontSize, float dy) {
-    Label* label = boardText(text, fontSize * unit);
-    label->setPosition(at(dy));
-    wall->addChild(label);
-    return label;
+    return PopupParts::addLabel(wall, text, Fonts::ui, fontSize, kBlack, at(dy));
 }
 
 Button* BoardPopup::button(const std::string& caption, float captionSize, float width, float dy,
                            Widget::TouchCallback handler, int tag) {
-    Button* button = Button::create("button0.png", "button0.png");
-    button->setScale(width * unit / button->getContentSize().width);
-    button->setAnchorPoint(Vec2(0.5f, 0.5f));
-    button->setPosition(at(dy));
+    Button* button = PopupParts::addButton(wall, "button0.png", width, at(dy), std::move(handler));
     button->setTag(tag);
-    button->addTouchEventListener(std::move(handler));
-    wall->addChild(button);
     text(caption, captionSize, dy);
     return button;
 }

@@ -12,7 +12,7 @@
 #include "frame/Fonts.h"
 #include "frame/Length.h"
 #include "frame/ModalLayerBlack.h"
-#include "riddles/PopupParts.h"
+#include "frame/PopupParts.h"
 #include "riddles/ScrollLayer.h"
 
 using namespace engine;

@@ -9,7 +9,7 @@
 #include "frame/Fonts.h"
 #include "frame/Length.h"
 #include "frame/ModalLayerBlack.h"
-#include "riddles/PopupParts.h"
+#include "frame/PopupParts.h"
 #include "riddles/QuizScene.h"
 
 using namespace engine;

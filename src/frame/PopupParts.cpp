@@ -1,4 +1,4 @@
-#include "riddles/PopupParts.h"
+#include "frame/PopupParts.h"
 
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"

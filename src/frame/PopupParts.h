@@ -12,7 +12,7 @@ class Node;
 class Sprite;
 }  // namespace engine
 
-// The pieces the riddle screen builds its view and popups from. Widths and
+// The pieces screens build their views and popups from. Widths and
 // sizes are in layout units; positions are in the parent's engine coordinates.
 namespace PopupParts {
 
