@@ -1,5 +1,7 @@
 #include "riddles/QuizScene.h"
 
+#include <algorithm>
+
 #include <cstdio>
 
 #include "ads/AdNames.h"
@@ -95,9 +97,17 @@ void QuizScene::insertQuizStatement() {
                                 atDepth(visibleSize.width / 2, 147), 3);
     // The longest statements are wider than the screen at 37 units: they
     // shrink to the room, still on one line.
-    const float room = kStatementRoom * Length::unit();
+    const float u = Length::unit();
+    const float room = kStatementRoom * u;
     const float width = statement->getContentSize().width;
     if (width > room) statement->setScale(room / width);
+    // The blue statement sits on the room's dark upper wall: a pale band of
+    // paper behind it keeps it readable.
+    const float bandWidth = std::min(width, room) + 40 * u;
+    const float bandHeight = 62 * u;
+    LayerColor* band = LayerColor::create(Color4B(250, 244, 228, 210), bandWidth, bandHeight);
+    band->setPosition(statement->getPositionX() - bandWidth / 2, statement->getPositionY() - bandHeight / 2);
+    scrollLayer->addChild(band, 2);
 }
 
 void QuizScene::insertAnswerButton() {
