@@ -103,7 +103,7 @@ TEST_F(Pictures, DiaryPicturesFadeInCentredWithoutLocking) {
 TEST_F(Pictures, TheFinalSmileTakesTheBlackCoverAwayOnceItIsIn) {
     stage->coverAllBlackLayer();
     advance(3.05f);
-    Node* cover = stage->allBlackLayer;
+    RefPtr<Node> cover(stage->allBlackLayer);  // kept to look at after its removal
     stage->story04FadeInAoiSmaile();
     EXPECT_TRUE(stage->isAnimating);
     advance(0.5f);

@@ -91,8 +91,8 @@ TEST_F(Runner, TheMemoOrderFadeIgnoresTouchesAndTheFirstMemoGoesBehindTheNextSte
     touchStage();  // step 4: clears the window, fades in the ordered memos
     ASSERT_EQ(story->storyStep, 4);
     EXPECT_EQ(story->nobelLabel->getString(), "");
-    Node* firstMemo = story->catchMemo01Image;
-    ASSERT_NE(firstMemo, nullptr);
+    RefPtr<Node> firstMemo(story->catchMemo01Image);  // kept to look at after its removal
+    ASSERT_NE(firstMemo.get(), nullptr);
     advance(0.5f);
     touchStage();
     EXPECT_EQ(story->storyStep, 4);
