@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 #include "data/ConstantsDeal.h"
@@ -10,6 +11,8 @@ class LabelRPG;
 namespace engine {
 class LayerColor;
 class Label;
+class Sprite;
+struct Color4B;
 }  // namespace engine
 
 // The stage every story screen plays on: background pictures, the four
@@ -130,4 +133,31 @@ protected:
     void endCheck();
     // The story file of this scene: "opening" for -1, "story00" ... "story04".
     std::string storyFile() const;
+    // What the end check does: the chapters' fade to the memo board; the
+    // opening goes to the board at once.
+    virtual void endOfScript() { displayFadeout(); }
+    // Moves to the memo board once; later calls (a second fade ending in the
+    // same frame) change nothing.
+    void leaveToBoard();
+    // A chapter's set-up after its first picture: text window, skip
+    // controls, music (preloading `preload`, starting "serious.mp3"), step 1.
+    void startChapter(std::initializer_list<const char*> preload);
+    // Takes a picture off the stage and forgets it; null is skipped.
+    template <typename T>
+    void removePicture(T*& picture) {
+        if (!picture) return;
+        picture->removeFromParent();
+        picture = nullptr;
+    }
+
+private:
+    enum class Speaker { Sakurako, Natsumi, Momiji, Fubuki };
+    void highlight(Speaker speaker);
+    // One friend's picture on the character layer; the reference is replaced.
+    void displayChara(engine::Node*& slot, const char* file, float width, float x, float y);
+    engine::LayerColor* newCover(const engine::Color4B& color, int z);
+    // A picture across the full visible width, transparent, for a fade-in.
+    engine::Sprite* newFullWidthPicture(const char* file, int z);
+    bool isShortScreen() const;
+    bool leaving = false;
 };

@@ -1,11 +1,14 @@
 #pragma once
 
-#include "story/StandInScreen.h"
+#include "story/StoryBaseScene.h"
 
-// Stand-in until the story screens are written.
-class Story00Scene {
+// Chapter 1, "GROUP OF FIVE": the first decoded message, Aoi's group of five
+// at school, and the four friends questioned about their weekend sleep-over.
+// Played step by step on touches; ends on the memo board.
+class Story00Scene : public StoryBaseScene {
 public:
-    static engine::Scene* createScene() {
-        return StandInScreen::createScene("Story00Scene", "Chapter 1: GROUP OF FIVE\n(tap to return)");
-    }
+    static engine::Scene* createScene();
+    static Story00Scene* create() { return engine::createWith<Story00Scene>(); }
+    bool init() override;
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
 };

@@ -1,11 +1,14 @@
 #pragma once
 
-#include "story/StandInScreen.h"
+#include "story/StoryBaseScene.h"
 
-// Stand-in until the story screens are written.
-class Story02Scene {
+// Chapter 3, "STUDY ABROAD": the friends argue over who wanted to study
+// abroad, and Momiji secretly hands over a note.
+// Played step by step on touches; ends on the memo board.
+class Story02Scene : public StoryBaseScene {
 public:
-    static engine::Scene* createScene() {
-        return StandInScreen::createScene("Story02Scene", "Chapter 3: STUDY ABROAD\n(tap to return)");
-    }
+    static engine::Scene* createScene();
+    static Story02Scene* create() { return engine::createWith<Story02Scene>(); }
+    bool init() override;
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
 };

@@ -1,11 +1,17 @@
 #pragma once
 
-#include "story/StandInScreen.h"
+#include "story/StoryBaseScene.h"
 
-// Stand-in until the opening story is written.
-class StoryOpenScene {
+// The opening: plays by itself at the first launch over Aoi's room (the
+// prologue scrolls, the first memo is found, a few centred lines) and leads to
+// the memo board. Only its timers and the SKIP control advance it.
+class StoryOpenScene : public StoryBaseScene {
 public:
-    static engine::Scene* createScene() {
-        return StandInScreen::createScene("StoryOpenScene", "Opening\n(tap to go to the memo board)");
-    }
+    static engine::Scene* createScene();
+    static StoryOpenScene* create() { return engine::createWith<StoryOpenScene>(); }
+    bool init() override;
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+
+protected:
+    void endOfScript() override { leaveToBoard(); }
 };
