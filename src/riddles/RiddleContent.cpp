@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "data/ConstantsDeal.h"
+#include "data/ContentText.h"
 
 namespace {
 const char* const kFields[] = {"statement", "hint1", "hint2", "explanation", "answer", "picture"};
@@ -18,24 +19,6 @@ bool validUtf8(const std::string& text) {
         for (int k = 1; k < length; ++k)
             if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
         i += length;
-    }
-    return true;
-}
-
-bool unescape(const std::string& raw, std::string& out) {
-    out.clear();
-    for (size_t i = 0; i < raw.size(); ++i) {
-        if (raw[i] != '\\') {
-            out += raw[i];
-            continue;
-        }
-        if (++i >= raw.size()) return false;
-        if (raw[i] == 'n')
-            out += '\n';
-        else if (raw[i] == '\\')
-            out += '\\';
-        else
-            return false;
     }
     return true;
 }
@@ -120,7 +103,7 @@ bool parseRiddleContent(const std::string& text, const std::string& fileName, in
         if (!anotherAnswer && index != field + 1)
             return fail("field \"" + name + "\" out of order (expected " + kFields[std::min(field + 1, 5)] + ")");
         std::string value;
-        if (!unescape(line.substr(colon + 2), value)) return fail(name + " has a bad escape");
+        if (!unescapeContentText(line.substr(colon + 2), value)) return fail(name + " has a bad escape");
         if (value.empty()) return fail(name + " is empty");
         if (value.front() == ' ' || value.back() == ' ') return fail(name + " starts or ends with a space");
         RiddleEntry& r = riddles.back();

@@ -4,6 +4,7 @@
 #include <map>
 #include <sstream>
 
+#include "data/ContentText.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -13,24 +14,6 @@ const char* const kFiles[] = {"opening", "story00", "story01", "story02", "story
 std::map<std::string, Lines>& texts() {
     static std::map<std::string, Lines> all;
     return all;
-}
-
-bool unescape(const std::string& raw, std::string& out) {
-    out.clear();
-    for (size_t i = 0; i < raw.size(); ++i) {
-        if (raw[i] != '\\') {
-            out += raw[i];
-            continue;
-        }
-        if (++i >= raw.size()) return false;
-        if (raw[i] == 'n')
-            out += '\n';
-        else if (raw[i] == '\\')
-            out += '\\';
-        else
-            return false;
-    }
-    return true;
 }
 
 bool readLines(const std::string& path, Lines& out, std::string& error) {
@@ -53,7 +36,7 @@ bool readLines(const std::string& path, Lines& out, std::string& error) {
         }
         const std::string key = line.substr(0, space);
         std::string text;
-        if (!unescape(line.substr(space + 1), text)) {
+        if (!unescapeContentText(line.substr(space + 1), text)) {
             error = where + "bad escape in " + key;
             return false;
         }
