@@ -1,12 +1,9 @@
-#include <gtest/gtest.h>
-
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "story/StoryLineChecks.h"
 #include "story/StoryText.h"
-#include "support/Program.h"
 
 // The opening's texts: the prologue that scrolls up through a 610-unit column
 // at 44 units a letter and fades after 22 s, and the centred lines that the
@@ -34,12 +31,8 @@ bool trimmed(const std::string& text) {
     return !text.empty() && text.front() != ' ' && text.back() != ' ' && text.find('\n') == std::string::npos;
 }
 
-class OpeningLines : public ::testing::Test {
+class OpeningLines : public StoryLines {
 protected:
-    void SetUp() override {
-        std::string error;
-        ASSERT_TRUE(StoryText::load(std::string(VELMORA_SOURCE_DIR) + "/content/story", error)) << error;
-    }
     static std::string text(const char* key) { return StoryText::line(kFile, key); }
 };
 
@@ -47,11 +40,8 @@ protected:
 
 TEST_F(OpeningLines, TheFileHoldsThePrologueAndTheFiveCentredLinesOnly) {
     const std::set<std::string> expected = {"prologue", "3", "6", "7", "8", "9"};
-    std::istringstream in(readFile(std::string(VELMORA_SOURCE_DIR) + "/content/story/opening.txt"));
-    std::set<std::string> keys;
-    for (std::string line; std::getline(in, line);)
-        if (!line.empty() && line[0] != '#') keys.insert(line.substr(0, line.find(' ')));
-    EXPECT_EQ(keys, expected);
+    const std::vector<std::string> keys = keysOf(kFile);
+    EXPECT_EQ(std::set<std::string>(keys.begin(), keys.end()), expected);
     for (const std::string& key : expected) EXPECT_TRUE(plainAscii(StoryText::line(kFile, key))) << key;
 }
 

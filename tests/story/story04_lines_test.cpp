@@ -1,32 +1,14 @@
-#include <gtest/gtest.h>
+#include <algorithm>
 
-#include <cctype>
-#include <fstream>
-#include <set>
-#include <string>
-
+#include "story/StoryLineChecks.h"
 #include "story/StoryText.h"
 
 // The final chapter (ENDING): the line of every step as Story04Scene plays it.
-// The scene hands each line's red range to the text window unchanged, so one
-// letter too many or too few moves the clue off its words, and a tag in the
-// wrong place lights up the wrong friend.
 namespace {
-
-enum class Kind { N, Q, Sa, Na, Mo, Fu };
-
-struct Row {
-    int step;
-    Kind kind;
-    size_t chars;         // whole line, tag and quotes included
-    const char* opening;  // first words after the tag or the opening quote
-    size_t redStart;
-    size_t redCount;  // 0: no red letters
-};
 
 const char* const kFile = "story04";
 
-const Row kRows[] = {
+const std::vector<StoryLine> kRows = {
     {1, Kind::N, 28, "I finished solving", 0, 0},
     {2, Kind::N, 70, "But this time", 0, 0},
     {3, Kind::N, 50, "It was to", 18, 11},
@@ -132,129 +114,22 @@ const Row kRows[] = {
     {108, Kind::N, 25, "sleepy Aoi will", 0, 0},
 };
 
-// In the order the stage looks for them: the first one found decides.
-const char* const kTags[] = {"Sakurako)", "Natsumi)", "Momiji)", "Fubuki)"};
+const int kEndStep = 109;  // the end check shows no line
 
-const char* tagOf(Kind kind) {
-    switch (kind) {
-    case Kind::Sa: return kTags[0];
-    case Kind::Na: return kTags[1];
-    case Kind::Mo: return kTags[2];
-    case Kind::Fu: return kTags[3];
-    default: return nullptr;
-    }
-}
-
-// The friend the stage would light for this line, as it does it.
-const char* speakerOf(const std::string& line) {
-    for (const char* tag : kTags)
-        if (line.find(tag) != std::string::npos) return tag;
-    return nullptr;
-}
-
-bool startsWith(const std::string& text, const std::string& head) { return text.compare(0, head.size(), head) == 0; }
-
-bool isLetter(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }
-// A letter, or what joins letters inside a word ("Aoi's", "third-highest").
-bool inWord(char c) { return isLetter(c) || c == '\'' || c == '-'; }
-
-std::string lineOf(const Row& row) { return StoryText::line(kFile, row.step); }
-
-// Index where the line's own words start, or npos when it lacks its kind's form.
-size_t bodyStart(const Row& row, const std::string& line) {
-    if (const char* tag = tagOf(row.kind)) {
-        const std::string head = std::string(tag) + " ";
-        return startsWith(line, head) ? head.size() : std::string::npos;
-    }
-    if (row.kind == Kind::Q) return line.size() >= 2 && line.front() == '"' && line.back() == '"' ? 1 : std::string::npos;
-    return line.empty() || line.front() == '"' ? std::string::npos : 0;  // narration
-}
-
-class Story04Lines : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string error;
-        ASSERT_TRUE(StoryText::load(std::string(VELMORA_SOURCE_DIR) + "/content/story", error)) << error;
-    }
-};
+using Story04Lines = StoryLines;
 
 }  // namespace
 
-TEST_F(Story04Lines, ExactlyTheStepsWithALineHaveOne) {
-    std::set<std::string> expected;
-    for (const Row& row : kRows) expected.insert(std::to_string(row.step));
+INSTANTIATE_TEST_SUITE_P(Story04, ChapterLines, ::testing::Values(Chapter{kFile, kRows, kEndStep}));
 
-    // Every key the file holds, numeric or not, read the way the loader splits a line.
-    std::ifstream in(std::string(VELMORA_SOURCE_DIR) + "/content/story/" + kFile + ".txt");
-    ASSERT_TRUE(in);
-    std::set<std::string> keys;
-    std::string raw;
-    while (std::getline(in, raw)) {
-        if (raw.empty() || raw[0] == '#') continue;
-        keys.insert(raw.substr(0, raw.find(' ')));
-    }
-    for (const std::string& key : keys) EXPECT_TRUE(expected.count(key)) << "key " << key << " has no step with a line";
-    for (const Row& row : kRows) EXPECT_TRUE(StoryText::has(kFile, std::to_string(row.step))) << "step " << row.step;
-    EXPECT_FALSE(StoryText::has(kFile, "109")) << "the end check shows no line";
+// A row whose red was lost from the table would pass the red checks unseen.
+TEST_F(Story04Lines, TwentyEightLinesShowRedLetters) {
+    EXPECT_EQ(std::count_if(kRows.begin(), kRows.end(), [](const StoryLine& row) { return row.redCount > 0; }), 28);
 }
 
-TEST_F(Story04Lines, EveryLineHasItsLengthInPrintableAscii) {
-    for (const Row& row : kRows) {
-        const std::string line = lineOf(row);
-        EXPECT_EQ(line.size(), row.chars) << "step " << row.step << ": " << line;
-        for (char c : line)
-            EXPECT_TRUE(c >= 0x20 && c <= 0x7e) << "step " << row.step << " holds character code " << int(c);
-    }
-}
-
-TEST_F(Story04Lines, EveryLineHasTheFormOfItsKindAndLightsTheRightFriend) {
-    for (const Row& row : kRows) {
-        const std::string line = lineOf(row);
-        EXPECT_NE(bodyStart(row, line), std::string::npos) << "step " << row.step << ": " << line;
-        const char* speaker = speakerOf(line);
-        const char* tag = tagOf(row.kind);
-        EXPECT_STREQ(speaker ? speaker : "(nobody)", tag ? tag : "(nobody)") << "step " << row.step << ": " << line;
-        if (tag) {
-            EXPECT_EQ(line.find(tag, 1), std::string::npos) << "step " << row.step << " repeats its tag";
-        }
-    }
-}
-
-TEST_F(Story04Lines, EveryLineOpensWithItsWords) {
-    for (const Row& row : kRows) {
-        const std::string line = lineOf(row);
-        const size_t at = bodyStart(row, line);
-        if (at == std::string::npos) continue;  // reported by the form test
-        const std::string opening = row.opening;
-        if (line.compare(at, opening.size(), opening) != 0) {
-            ADD_FAILURE() << "step " << row.step << " does not open with \"" << opening << "\": " << line;
-            continue;
-        }
-        const size_t after = at + opening.size();
-        EXPECT_FALSE(after < line.size() && isLetter(opening.back()) && inWord(line[after]))
-            << "step " << row.step << ": the opening words end inside a word: " << line;
-    }
-}
-
-TEST_F(Story04Lines, RedRangesCoverWholeWords) {
-    int withRed = 0;
-    for (const Row& row : kRows) {
-        if (row.redCount == 0) continue;
-        ++withRed;
-        const std::string line = lineOf(row);
-        ASSERT_LE(row.redStart + row.redCount, line.size()) << "step " << row.step << ": " << line;
-        const size_t first = row.redStart;
-        const size_t last = row.redStart + row.redCount - 1;
-        const std::string red = line.substr(first, row.redCount);
-        EXPECT_TRUE(isLetter(line[first]) && (first == 0 || !inWord(line[first - 1])))
-            << "step " << row.step << ": red starts inside a word or on no letter: [" << red << "]";
-        EXPECT_TRUE(isLetter(line[last]) && (last + 1 == line.size() || !inWord(line[last + 1])))
-            << "step " << row.step << ": red ends inside a word or on no letter: [" << red << "]";
-    }
-    EXPECT_EQ(withRed, 28);
-}
-
-// The four friends are asked to hear again what they said in chapter 1.
+// The four friends are asked to hear again what they said about the alarm
+// clock in chapter 1: steps 14 to 17 repeat its steps 60 to 63 word for word,
+// to catch the killer by them.
 TEST_F(Story04Lines, TheFourTestimoniesRepeatChapterOneWordForWord) {
     const std::pair<int, int> repeats[] = {{14, 60}, {15, 61}, {16, 62}, {17, 63}};
     for (const auto& [step, chapterOneStep] : repeats) {
