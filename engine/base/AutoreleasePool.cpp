@@ -23,8 +23,4 @@ void AutoreleasePool::drain() {
     }
 }
 
-bool AutoreleasePool::contains(const Ref* object) const {
-    return std::find(objects_.begin(), objects_.end(), object) != objects_.end();
-}
-
 }  // namespace engine

@@ -15,7 +15,6 @@ public:
 
     void add(Ref* object);
     void drain();
-    bool contains(const Ref* object) const;
     size_t size() const { return objects_.size(); }
 
 private:

@@ -38,7 +38,6 @@ public:
 
     // Ends every touch in progress with a cancel.
     void cancelAllTouches();
-    size_t listenerCount() const { return listeners_.size(); }
 
 private:
     struct ActiveTouch {

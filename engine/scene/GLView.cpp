@@ -55,9 +55,4 @@ Vec2 GLView::pixelToEngine(const Vec2& pixel) const {
     return Vec2(origin.x + pixel.x / scaleX_, origin.y + (frameSize_.height - pixel.y) / scaleY_);
 }
 
-Vec2 GLView::engineToPixel(const Vec2& point) const {
-    const Vec2 origin = getVisibleOrigin();
-    return Vec2((point.x - origin.x) * scaleX_, frameSize_.height - (point.y - origin.y) * scaleY_);
-}
-
 }  // namespace engine

@@ -33,9 +33,8 @@ public:
     float getScaleY() const { return scaleY_; }
     Size getVisibleSize() const;
     Vec2 getVisibleOrigin() const;
-    // Engine point under a frame pixel (y down from the top-left) and back.
+    // The engine point under a frame pixel (y down from the top-left).
     Vec2 pixelToEngine(const Vec2& pixel) const;
-    Vec2 engineToPixel(const Vec2& point) const;
 
 private:
     GLView() = default;

@@ -75,14 +75,6 @@ void Scheduler::resumeTarget(const void* target) {
         if (hook.target == target) hook.paused = false;
 }
 
-bool Scheduler::isTargetPaused(const void* target) const {
-    for (const Timer& timer : timers_)
-        if (!timer.dead && timer.target == target) return timer.paused;
-    for (const Hook& hook : hooks_)
-        if (!hook.dead && hook.target == target) return hook.paused;
-    return false;
-}
-
 void Scheduler::update(float dt) {
     updating_ = true;
     for (Hook& hook : hooks_) hook.fresh = false;
@@ -125,10 +117,6 @@ void Scheduler::tick(Timer& timer, float dt) {
 void Scheduler::compact() {
     timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [](const Timer& t) { return t.dead; }), timers_.end());
     hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [](const Hook& h) { return h.dead; }), hooks_.end());
-}
-
-size_t Scheduler::timerCount() const {
-    return std::count_if(timers_.begin(), timers_.end(), [](const Timer& t) { return !t.dead; });
 }
 
 }  // namespace engine

@@ -33,10 +33,8 @@ public:
     void unscheduleAllForTarget(const void* target);
     void pauseTarget(const void* target);
     void resumeTarget(const void* target);
-    bool isTargetPaused(const void* target) const;
 
     void update(float dt);
-    size_t timerCount() const;
 
 private:
     struct Timer {
