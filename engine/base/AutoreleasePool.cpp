@@ -1,6 +1,5 @@
 #include "engine/base/AutoreleasePool.h"
 
-#include <algorithm>
 
 #include "engine/base/Ref.h"
 
