@@ -1,6 +1,5 @@
 #include "engine/base/AutoreleasePool.h"
 
-
 #include "engine/base/Ref.h"
 
 namespace engine {
