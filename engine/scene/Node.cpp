@@ -149,6 +149,11 @@ void Node::onExit() {
     for (Node* child : children) child->onExit();
 }
 
+void Node::listenWith(EventListener* listener) {
+    if (listener && !listener->isRegistered())
+        Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+}
+
 void Node::cleanup() {
     stopAllActions();
     unscheduleAllCallbacks();

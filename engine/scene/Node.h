@@ -11,6 +11,7 @@
 namespace engine {
 
 class Action;
+class EventListener;
 class Renderer;
 
 // What a parent hands down while the tree is drawn.
@@ -139,6 +140,12 @@ public:
     ~Node() override;
 
 protected:
+    // Registers a listener of this node's own with its drawing-order
+    // priority, unless it is registered already: cleanup() drops listeners,
+    // so nodes that keep one register it again when they enter. The node's
+    // destructor removes it.
+    void listenWith(EventListener* listener);
+
     VisitState childState(const VisitState& parent, const Transform& world) const;
 
 private:

@@ -62,13 +62,11 @@ bool EditBox::init(const Size& size, const std::string& background, int backgrou
 
 EditBox::~EditBox() {
     if (focusedBox() == this) focusedBox() = nullptr;
-    if (Director::hasInstance()) Director::getInstance()->getEventDispatcher()->removeEventListener(listener_.get());
 }
 
 void EditBox::onEnter() {
     Node::onEnter();
-    if (!listener_->isRegistered())
-        Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener_.get(), this);
+    listenWith(listener_.get());
     scheduleUpdate();
 }
 

@@ -50,14 +50,9 @@ bool ScrollView::init() {
     return true;
 }
 
-ScrollView::~ScrollView() {
-    if (Director::hasInstance()) Director::getInstance()->getEventDispatcher()->removeEventListener(listener_.get());
-}
-
 void ScrollView::onEnter() {
     Node::onEnter();
-    if (!listener_->isRegistered())
-        Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener_.get(), this);
+    listenWith(listener_.get());
     scheduleUpdate();
 }
 

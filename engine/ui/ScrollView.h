@@ -45,7 +45,6 @@ public:
 
 public:
     ScrollView() = default;
-    ~ScrollView() override;
 
 private:
     // How far the container may move: its offset runs from minOffset() (the

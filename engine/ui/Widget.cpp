@@ -43,24 +43,19 @@ Widget::Widget() {
     };
 }
 
-Widget::~Widget() {
-    if (Director::hasInstance()) Director::getInstance()->getEventDispatcher()->removeEventListener(listener_.get());
-}
-
 void Widget::onEnter() {
     Node::onEnter();
     // Listeners are dropped by cleanup(); a widget moved to a new parent
     // registers again.
-    if (touchEnabled_ && !listener_->isRegistered())
-        Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener_.get(), this);
+    if (touchEnabled_) listenWith(listener_.get());
 }
 
 void Widget::setTouchEnabled(bool enabled) {
     touchEnabled_ = enabled;
-    auto* dispatcher = Director::getInstance()->getEventDispatcher();
-    if (enabled && !listener_->isRegistered())
-        dispatcher->addEventListenerWithSceneGraphPriority(listener_.get(), this);
-    if (!enabled && listener_->isRegistered()) dispatcher->removeEventListener(listener_.get());
+    if (enabled)
+        listenWith(listener_.get());
+    else
+        Director::getInstance()->getEventDispatcher()->removeEventListener(listener_.get());
 }
 
 void Widget::setEnabled(bool enabled) {

@@ -32,7 +32,6 @@ public:
 
 public:
     Widget();
-    ~Widget() override;
 
 protected:
     virtual void onPressStateChanged() {}
