@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "frame/Length.h"
 #include "frame/ModalLayerBlack.h"
+#include "frame/SceneMoves.h"
 #include "support/GameFixture.h"
 
 using namespace engine;
@@ -125,13 +126,17 @@ TEST_F(Frame, TheBackKeyPopsOnlyWhereAScreenListens) {
     EXPECT_EQ(director->getSceneStackSize(), 1u);
 }
 
-TEST_F(Frame, AnUnlockNumberWithNoChapterChangesNothing) {
+TEST_F(Frame, AnUnlockNumberPastTheLastChapterReadsAsTheEnding) {
+    EXPECT_EQ(SceneMoves::storySceneForUnlockNum(6), nullptr);
     TestScreen* screen = TestScreen::create();
     Scene* scene = show(screen);
+    // A stored number past the end (a hand-edited store) reads as 5: the ending.
     SettingsStore::getInstance()->setIntegerForKey("unlockBlockNum", 6);
     screen->moveStorySceneByUnlockNum();
     frames(30);
-    EXPECT_EQ(Director::getInstance()->getRunningScene(), scene);
+    EXPECT_EQ(sceneName(Director::getInstance()->getRunningScene()), "Story05Scene");
+    screen = TestScreen::create();
+    scene = show(screen);
     SettingsStore::getInstance()->setIntegerForKey("unlockBlockNum", 2);
     screen->moveStorySceneByUnlockNum();
     frames(30);
