@@ -19,6 +19,14 @@ protected:
     void SetUp() override { folder = makeTempFolder(); }
     void TearDown() override { std::filesystem::remove_all(folder); }
     std::string file() const { return folder + "/" + SettingsStore::fileName(); }
+    // Two saves: the file holds level 2, its last good copy level 1.
+    void saveLevelOneThenTwo() const {
+        SettingsStore store(folder);
+        store.setIntegerForKey("level", 1);
+        store.flush();
+        store.setIntegerForKey("level", 2);
+        store.flush();
+    }
     std::string folder;
 };
 
@@ -50,13 +58,7 @@ TEST_F(Store, ValuesSurviveAReloadWithTheirTypes) {
 }
 
 TEST_F(Store, ADamagedFileFallsBackToTheLastGoodCopy) {
-    {
-        SettingsStore store(folder);
-        store.setIntegerForKey("level", 1);
-        store.flush();
-        store.setIntegerForKey("level", 2);
-        store.flush();
-    }
+    saveLevelOneThenTwo();
     const std::string good = readAll(file());
     // Every way of cutting the file short, and a flipped byte, is noticed.
     for (size_t cut = 0; cut < good.size(); ++cut) {
@@ -151,13 +153,7 @@ TEST_F(Store, AFileThatCannotBeReadIsNeverWrittenOver) {
 }
 
 TEST_F(Store, DamagedCopiesAreKeptAsideAtTheFirstSave) {
-    {
-        SettingsStore store(folder);
-        store.setIntegerForKey("level", 1);
-        store.flush();
-        store.setIntegerForKey("level", 2);
-        store.flush();
-    }
+    saveLevelOneThenTwo();
     writeAll(file(), "level int 3\n");  // no closing line
     {
         SettingsStore store(folder);
