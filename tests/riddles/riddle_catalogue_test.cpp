@@ -152,9 +152,9 @@ TEST_F(Catalogue, EveryAcceptedFormIsListedOnceAndSpacedOnce) {
     }
 }
 
-// Riddle 0's triple, riddle 5's digits with the lower-case word and riddle 14's
-// eleven forms are fixed; every other row lists each of its forms in every
-// case a player might type, so "Four", "HOTDOG" or "Day Light" are never refused.
+// Riddles 0, 5, 10, 14 and 72 keep their fixed rows; every other row lists each
+// of its forms in every case a player might type, so "Four", "HOTDOG" or
+// "Day Light" are never refused.
 TEST_F(Catalogue, EveryFormIsListedInEveryCase) {
     const std::set<int> fixed = {0, 5, 10, 14, 72};
     for (int n = 0; n < 99; ++n) {
@@ -167,6 +167,24 @@ TEST_F(Catalogue, EveryFormIsListedInEveryCase) {
                 EXPECT_NE(std::find(row.begin(), row.end(), w), row.end())
                     << n << ": has '" << a << "' but not '" << w << "'";
         }
+    }
+}
+
+// "thirty seven" and "thirty-seven" are both how people write 37.
+TEST_F(Catalogue, ANumberWordIsListedWithAndWithoutItsHyphen) {
+    const char* tens[] = {"twenty", "thirty", "forty", "fifty", "sixty", "seventy", "eighty", "ninety"};
+    for (int n = 0; n < 99; ++n) {
+        const auto& row = answers(n);
+        for (const std::string& a : row)
+            for (const char* t : tens) {
+                const size_t at = lower(a).find(t);
+                const size_t gap = at + std::string(t).size();
+                if (at == std::string::npos || gap + 1 >= a.size() || (a[gap] != ' ' && a[gap] != '-')) continue;
+                std::string other = a;
+                other[gap] = a[gap] == ' ' ? '-' : ' ';
+                EXPECT_NE(std::find(row.begin(), row.end(), other), row.end())
+                    << n << ": has '" << a << "' but not '" << other << "'";
+            }
     }
 }
 
