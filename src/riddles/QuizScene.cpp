@@ -39,7 +39,19 @@ void trace(const std::string& line) {
 
 Scene* QuizScene::createScene(int n) { return sceneWith(QuizScene::create(n)); }
 
-QuizScene::~QuizScene() { AdService::getInstance()->removeListener(); }
+QuizScene::~QuizScene() { stopListeningToAds(); }
+
+void QuizScene::onExit() {
+    // A popped screen hears no more ad events, even before it is destroyed:
+    // the memo board's interstitial comes up in the same step as the pop.
+    stopListeningToAds();
+    BaseScene::onExit();
+}
+
+void QuizScene::stopListeningToAds() {
+    AdService* ads = AdService::getInstance();
+    if (ads->listener() == this) ads->removeListener();
+}
 
 bool QuizScene::init() { return Layer::init(); }
 

@@ -14,6 +14,7 @@ using namespace engine;
 
 namespace {
 const char* kFlashTimer = "triangleFlash";
+constexpr float kStoryLineSpacing = 37.5f;  // units between two lines of the text window
 
 // One friend's place on the stage, in units; y from the middle of the screen.
 struct CharaPlace {
@@ -76,7 +77,10 @@ void StoryBaseScene::insertNobelLabel() {
     const float u = Length::unit();
     const bool small = static_cast<double>(visibleSize.height / visibleSize.width) <= 1.6;
     nobelLabel = LabelRPG::createWithTTF(TTFConfig{Fonts::ui, (small ? 25 : 30) * u}, "", TextHAlignment::Left, 0);
-    nobelLabel->setLineHeight(160 * u);
+    // Part 5.2 gives 160 units in font-texture pixels, which is 37.5 units
+    // on a 1080 x 1920 screen (content scale 64/15) but twice that at 432 x
+    // 768, where the fourth line fell off the screen: 37.5 units everywhere.
+    nobelLabel->setLineHeight(Length::lineHeightOnScreen(kStoryLineSpacing));
     nobelLabel->setDimensions(600 * u, 0);
     nobelLabel->setColor(Color3B::black());
     nobelLabel->setAnchorPoint(Vec2(0, 1));
@@ -106,7 +110,19 @@ void StoryBaseScene::startTriagnleFlash() {
         0.6f, kFlashTimer);
 }
 
+void StoryBaseScene::hideNextMarker() {
+    if (triangleImage) triangleImage->setVisible(false);
+}
+
+void StoryBaseScene::lockAnimation() {
+    isAnimating = true;
+    hideNextMarker();
+}
+
 void StoryBaseScene::outputNobelText(std::string text, int highlightStart, int highlightCount) {
+    // The marker waits for the line: hidden from its first letter, not only
+    // from the blink timer's next tick.
+    hideNextMarker();
     nobelText = text;
     findWhoIsTalk(nobelText);
     nobelLabel->setStringWithRunText(nobelText, 0.05f, highlightStart, highlightCount);
