@@ -1,6 +1,8 @@
 // The stage's pictures, covers and animations. A locking animation sets
 // isAnimating first and ends with endAnimation, which plays the next step;
 // whatever its sequence does after that happens behind the new step.
+#include <algorithm>
+
 #include "engine/scene/Label.h"
 #include "engine/time/Action.h"
 #include "frame/Fonts.h"
@@ -194,7 +196,11 @@ void StoryBaseScene::openingNobelAnimation() {
     layer->addChild(prologue);
     openingLabel = prologue;
 
-    layer->runAction(MoveBy::create(32, Vec2(0, 2 * h)));
+    // Part 5.8 moves it 2H in 32 s. On a 4:3 screen the prologue is taller
+    // than that brings into view before its fade at 22 s, so it goes at
+    // least fast enough for its last line to be up by 20 s.
+    const float distance = std::max(2 * h, prologue->getContentSize().height * prologue->getScaleY() * 32 / 20);
+    layer->runAction(MoveBy::create(32, Vec2(0, distance)));
     scheduleOnce([this](float dt) { eraserOpeningText(dt); }, 22, kEraseTimer);
 }
 
