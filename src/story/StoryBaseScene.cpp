@@ -14,6 +14,7 @@ using namespace engine;
 
 namespace {
 const char* kFlashTimer = "triangleFlash";
+const Color4B kSkipPlate(236, 232, 222, 215);  // behind the SKIP caption
 constexpr float kStoryLineSpacing = 37.5f;  // units between two lines of the text window
 
 // One friend's place on the stage, in units; y from the middle of the screen.
@@ -249,6 +250,13 @@ void StoryBaseScene::insertSkipLabel() {
     Label* label = Label::createWithTTF("SKIP", Fonts::ui, 35 * u);
     label->setColor(Color3B::black());
     Length::setLabelByNordo(visibleSize.width - 70 * u, 50 * u + Length::getSafeAreaMargin(), label);
+    // Black on the chapters' dark pictures is about 1.1:1; a light plate
+    // behind the caption keeps its colour and makes it readable (over 10:1).
+    const Size text = label->getContentSize();
+    const Size plate(text.width + 28 * u, text.height + 8 * u);
+    LayerColor* back = LayerColor::create(kSkipPlate, plate.width, plate.height);
+    back->setPosition(label->getPositionX() - plate.width / 2, label->getPositionY() - plate.height / 2);
+    addChild(back, 5);
     addChild(label, 5);
 }
 

@@ -207,7 +207,10 @@ void StoryBaseScene::openingNobelAnimation() {
 void StoryBaseScene::eraserOpeningText(float /*dt*/) { openingLabel->runAction(FadeOut::create(3)); }
 
 void StoryBaseScene::displayOpeningText(std::string text, int position) {
-    static const float kOffsetTenths[] = {1, 3, 5, 7};
+    // Part 5.8 puts positions 1 to 3 at 3, 5 and 7 tenths of the height,
+    // over the memo's own text; the memo picture now keeps to the upper part
+    // and the lines come below it.
+    static const float kOffsetTenths[] = {1, 6.4f, 7.7f, 9.0f};
     if (position < 0 || position > 3) return;
     const float u = Length::unit();
     const float layerHeight = openingClearLayer->getContentSize().height;
