@@ -1,7 +1,6 @@
 #include "riddles/QuizScene.h"
 
 #include <algorithm>
-
 #include <cstdio>
 
 #include "ads/AdNames.h"

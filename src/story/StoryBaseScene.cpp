@@ -15,7 +15,7 @@ using namespace engine;
 namespace {
 const char* kFlashTimer = "triangleFlash";
 const Color4B kSkipPlate(236, 232, 222, 215);  // behind the SKIP caption
-constexpr float kStoryLineSpacing = 37.5f;  // units between two lines of the text window
+constexpr float kStoryLineSpacing = 37.5f;     // units between two lines of the text window
 
 // One friend's place on the stage, in units; y from the middle of the screen.
 struct CharaPlace {

@@ -1,9 +1,10 @@
-#include <algorithm>
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <vector>
 
+#include "data/OrrinDefaults.h"
 #include "engine/ads/AdService.h"
 #include "engine/ads/SimulatedAds.h"
 #include "engine/input/EventDispatcher.h"
@@ -13,7 +14,6 @@
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Button.h"
 #include "frame/Length.h"
-#include "data/OrrinDefaults.h"
 #include "frame/ModalLayerBlack.h"
 #include "support/GameFixture.h"
 

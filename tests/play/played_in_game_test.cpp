@@ -104,8 +104,8 @@ TEST_F(PlayedInGame, TheEndingRowReplaysTheFinalChapterWithoutRaisingTheNumberPa
     openBoard();
     tap(at(540, 86));  // the chapter-list icon
     ASSERT_EQ(screenOnTop(), "StoryListScene");
-    for (const char* row : {"OPENING", "Chap1 GROUP OF FIVE", "Chap2 DIARY", "Chap3 STUDY ABROAD",
-                            "Chap4 HEART SHAPE", "ENDING"})
+    for (const char* row :
+         {"OPENING", "Chap1 GROUP OF FIVE", "Chap2 DIARY", "Chap3 STUDY ABROAD", "Chap4 HEART SHAPE", "ENDING"})
         EXPECT_NE(findLabel(screen(), row), nullptr) << row;
     PlayFixture::tapText("ENDING");
     ASSERT_EQ(screenOnTop(), "Story04Scene");

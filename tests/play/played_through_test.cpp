@@ -25,8 +25,9 @@ protected:
     ProgramResult play(const std::string& commands, std::vector<std::string> sets = {},
                        const std::string& frame = "1080x1920") {
         writeFile(script, commands);
-        std::vector<std::string> args = {"--headless", "--frame",  frame, "--save-dir", save, "--script",
-                                         script,       "--trace", trace, "--set",      "appFirstLaunch=false"};
+        std::vector<std::string> args = {
+            "--headless", "--frame", frame,   "--save-dir",          save, "--script", script,
+            "--trace",    trace,     "--set", "appFirstLaunch=false"};
         for (const std::string& set : sets) {
             args.push_back("--set");
             args.push_back(set);
@@ -90,8 +91,8 @@ TEST_F(PlayedThrough, TheBackKeyDoesNotPassUnderTheHintVideo) {
     // HINT② starts the video; the back key is pressed while it runs.
     const std::string commands = std::string(kOpenMemo1) +
                                  "wait 1\n"
-                                 "tap 455 854\nwait 0.5\n"   // HINT
-                                 "tap 320 688\nwait 1\n"     // HINT②
+                                 "tap 455 854\nwait 0.5\n"  // HINT
+                                 "tap 320 688\nwait 1\n"    // HINT②
                                  "key back\nwait 0.2\nkey back\nwait 4.5\n"
                                  "tap 585 55\nwait 0.5\n";  // close the video
     ASSERT_EQ(play(commands, {"normalHint0=true"}).status, 0);

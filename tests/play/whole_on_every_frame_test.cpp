@@ -42,16 +42,15 @@ protected:
             box.origin.x + box.size.width <= origin.x + visible.width + slack &&
             box.origin.y + box.size.height <= origin.y + visible.height + slack)
             return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "box (" << box.origin.x << ", " << box.origin.y << ") "
-                                             << box.size.width << " x " << box.size.height << " outside "
-                                             << visible.width << " x " << visible.height;
+        return ::testing::AssertionFailure()
+               << "box (" << box.origin.x << ", " << box.origin.y << ") " << box.size.width << " x " << box.size.height
+               << " outside " << visible.width << " x " << visible.height;
     }
     static std::vector<Button*> buttonsBelow(Node* root) {
         std::vector<Button*> found;
         std::function<void(Node*)> walk = [&](Node* node) {
             if (!node->isVisible()) return;
-            if (auto* button = dynamic_cast<Button*>(node); button && button->isTouchEnabled())
-                found.push_back(button);
+            if (auto* button = dynamic_cast<Button*>(node); button && button->isTouchEnabled()) found.push_back(button);
             for (Node* child : node->getChildren()) walk(child);
         };
         walk(root);
