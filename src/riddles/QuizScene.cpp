@@ -87,7 +87,7 @@ void QuizScene::insertScrollView() {
     scrollLayer = ScrollLayer::create();
     scrollView->addChild(scrollLayer);
     scrollView->setSwallowTouches(false);
-    // Part 3.2's content is 1174 units tall with SOLVE and HINT ending 897
+    // The riddle screen's content is 1174 units tall with SOLVE and HINT ending 897
     // units down: on a 4:3 screen (853 units tall) they were cut in half by
     // the bottom edge. Where the screen is shorter than kWholeViewDepth, the
     // content is drawn smaller, centred, so that they are wholly on it.

@@ -78,7 +78,7 @@ void StoryBaseScene::insertNobelLabel() {
     const float u = Length::unit();
     const bool small = static_cast<double>(visibleSize.height / visibleSize.width) <= 1.6;
     nobelLabel = LabelRPG::createWithTTF(TTFConfig{Fonts::ui, (small ? 25 : 30) * u}, "", TextHAlignment::Left, 0);
-    // Part 5.2 gives 160 units in font-texture pixels, which is 37.5 units
+    // The story window gives 160 font-texture pixels of line spacing, which is 37.5 units
     // on a 1080 x 1920 screen (content scale 64/15) but twice that at 432 x
     // 768, where the fourth line fell off the screen: 37.5 units everywhere.
     nobelLabel->setLineHeight(Length::lineHeightOnScreen(kStoryLineSpacing));

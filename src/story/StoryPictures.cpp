@@ -187,7 +187,7 @@ void StoryBaseScene::openingNobelAnimation() {
 
     Label* prologue = Label::createWithTTF(StoryText::line("opening", "prologue"), Fonts::ui, 44 * u);
     prologue->setDimensions(610 * u, 0);
-    // 260 units in font-texture pixels (Part 5.8) is 60.9375 units on a 1080
+    // 260 font-texture pixels of prologue line spacing is 60.9375 units on a 1080
     // x 1920 screen; given on screen, the prologue is as long on every frame.
     prologue->setLineHeight(Length::lineHeightOnScreen(kPrologueLineSpacing));
     prologue->setAnchorPoint(Vec2(0, 1));
@@ -196,7 +196,7 @@ void StoryBaseScene::openingNobelAnimation() {
     layer->addChild(prologue);
     openingLabel = prologue;
 
-    // Part 5.8 moves it 2H in 32 s. On a 4:3 screen the prologue is taller
+    // The prologue scrolls 2H in 32 s. On a 4:3 screen the prologue is taller
     // than that brings into view before its fade at 22 s, so it goes at
     // least fast enough for its last line to be up by 20 s.
     const float distance = std::max(2 * h, prologue->getContentSize().height * prologue->getScaleY() * 32 / 20);
@@ -207,7 +207,7 @@ void StoryBaseScene::openingNobelAnimation() {
 void StoryBaseScene::eraserOpeningText(float /*dt*/) { openingLabel->runAction(FadeOut::create(3)); }
 
 void StoryBaseScene::displayOpeningText(std::string text, int position) {
-    // Part 5.8 puts positions 1 to 3 at 3, 5 and 7 tenths of the height,
+    // Positions 1 to 3 used to sit at 3, 5 and 7 tenths of the height,
     // over the memo's own text; the memo picture now keeps to the upper part
     // and the lines come below it.
     static const float kOffsetTenths[] = {1, 6.4f, 7.7f, 9.0f};

@@ -130,7 +130,7 @@ TEST_F(Frame, TheBackKeyPopsOnlyWhereAScreenListens) {
     EXPECT_EQ(director->getSceneStackSize(), 1u);
 }
 
-// Part 1.3 leaves the board on screen for an unlock number of 6; the store
+// An unlock number of 6 once left the board on screen; the store
 // reads 6 or more as 5 (the ending) and below 0 as 0 (issue 9).
 TEST_F(Frame, AStoredUnlockNumberOutsideZeroToFivePlaysAsTheNearest) {
     const std::pair<int, const char*> cases[] = {{6, "Story05Scene"}, {40, "Story05Scene"}, {-2, "Story00Scene"}};

@@ -59,7 +59,7 @@ protected:
 };
 }  // namespace
 
-// --- The ending (Parts 5.3, 5.6, 5.7, 2.2) ---
+// --- The ending ---
 
 TEST_F(PlayedInGame, TheFinalChaptersFirstEndOpensTheEndingVoiceScreenAndThenTheBoard) {
     setInt("unlockBlockNum", 4);
@@ -131,7 +131,7 @@ TEST_F(PlayedInGame, AStoreHoldingMoreThanFivePlaysAsFive) {
     EXPECT_EQ(traceFrom(mark).find("store-set unlockBlockNum"), std::string::npos);
 }
 
-// --- Back key and scene stack (Parts 1.3, 5.6) ---
+// --- Back key and scene stack ---
 
 TEST_F(PlayedInGame, TheBackIconAndTheBackKeyTogetherPopOnlyTheRiddleScreen) {
     openBoard();
@@ -166,7 +166,7 @@ TEST_F(PlayedInGame, ReplaysFromTheChapterListLeaveASingleMemoBoardOnTheStack) {
     }
 }
 
-// --- Ads (Parts 1.6, 3.3, 4.1) ---
+// --- Ads ---
 
 TEST_F(PlayedInGame, APoppedRiddleScreenHearsNoneOfTheBoardsInterstitial) {
     setBool("normalHint0", true);
@@ -234,7 +234,7 @@ TEST_F(PlayedInGame, ABoardThatComesUpUnderAnInterstitialGetsItsBannerWhenTheAdC
     EXPECT_TRUE(ads().isBannerShown());
 }
 
-// --- Music (Part 1.4) ---
+// --- Music ---
 
 TEST_F(PlayedInGame, QuickTapsThroughChapterFourKeepItsNewMusic) {
     setInt("unlockBlockNum", 5);
@@ -257,7 +257,7 @@ TEST_F(PlayedInGame, QuickTapsThroughChapterFourKeepItsNewMusic) {
     EXPECT_FLOAT_EQ(audio().getBackgroundMusicVolume(), 1.0f);
 }
 
-// --- Prompts (Part 4.3) ---
+// --- Prompts ---
 
 class ReviewRequest : public PlayedInGame {
 protected:

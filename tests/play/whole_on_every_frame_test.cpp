@@ -1,5 +1,5 @@
 // What the player must touch or read is wholly on the screen on every frame
-// from 4:3 to 19.5:9, and SKIP is readable (issue 9; Parts 1.2, 3.2, 5.2).
+// from 4:3 to 19.5:9, and SKIP is readable (issue 9).
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -1,5 +1,5 @@
 // The text window and the prologue on every frame from 4:3 to 19.5:9, and
-// the next marker while a line types (issue 9; Parts 5.1, 5.2, 5.8).
+// the next marker while a line types (issue 9).
 #include <gtest/gtest.h>
 
 #include <string>

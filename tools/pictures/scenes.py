@@ -8,7 +8,7 @@ What the player must read keeps to the part of the canvas that every frame
 from 4:3 to 19.5:9 shows above the story's text window: x from 70 to 570
 (19.5:9 cuts the sides at 58 and 582) and y from 150 to 780 (4:3 shows y 141
 to 994, and its text window covers the last 200 units of that). Pictures
-that fade in across the full width (Part 5.8) are placed from the top of the
+that fade in across the full width are placed from the top of the
 screen instead: there the 4:3 text window begins at y 653.
 """
 import math
