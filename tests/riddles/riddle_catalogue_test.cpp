@@ -155,7 +155,7 @@ TEST_F(Catalogue, AcceptedAnswersFollowTheConventions) {
             digitsOnly += row.size() == 1;
         }
     }
-    EXPECT_EQ(total, 370u);
+    EXPECT_EQ(total, 373u);
     EXPECT_EQ(triples, 58);
     EXPECT_EQ(triplesCapitalisedSecond, 1);
     EXPECT_EQ(triplesPlusOne, 0);
