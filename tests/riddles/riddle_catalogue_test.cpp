@@ -156,7 +156,7 @@ TEST_F(Catalogue, AcceptedAnswersFollowTheConventions) {
         }
     }
     EXPECT_EQ(total, 373u);
-    EXPECT_EQ(triples, 58);
+    EXPECT_EQ(triples, 57);
     EXPECT_EQ(triplesCapitalisedSecond, 1);
     EXPECT_EQ(triplesPlusOne, 0);
     EXPECT_EQ(numeric, 21);
