@@ -155,12 +155,12 @@ TEST_F(Catalogue, AcceptedAnswersFollowTheConventions) {
             digitsOnly += row.size() == 1;
         }
     }
-    EXPECT_EQ(total, 373u);
+    EXPECT_EQ(total, 384u);
     EXPECT_EQ(triples, 57);
     EXPECT_EQ(triplesCapitalisedSecond, 1);
     EXPECT_EQ(triplesPlusOne, 0);
     EXPECT_EQ(numeric, 21);
-    EXPECT_EQ(digitsOnly, 4);
+    EXPECT_EQ(digitsOnly, 2);
     EXPECT_EQ(answers(5), (std::vector<std::string>{"6", "six"}));
     EXPECT_EQ(answers(10), (std::vector<std::string>{"w", "W", "wednesday", "WEDNESDAY", "Wednesday"}));
     EXPECT_EQ(answers(72), (std::vector<std::string>{"giant", "GIANT", "Giant", "elephant", "ELEPHANT", "Elephant"}));
