@@ -22,9 +22,8 @@ int openRiddleCount(int unlock) {
     return ConstantsDeal::quizNumList[unlock < 0 ? 0 : unlock > last ? last : unlock];
 }
 
-// Stored numbers outside what the game ever writes (a damaged or hand-edited
+// Stored counts outside what the game ever writes (a damaged or hand-edited
 // store) read as the nearest sane value, so no count can run past its range.
-constexpr int kMaxUnlockNum = 5;  // 5: the story is cleared
 constexpr int kMaxIndication = 99;
 
 int clamped(int value, int most) { return value < 0 ? 0 : value > most ? most : value; }
@@ -96,11 +95,13 @@ bool OrrinDefaults::checkAppFirstLaunch() {
 }
 
 int OrrinDefaults::loadUnlockNum() {
-    return clamped(store().getIntegerForKey(keyNameIsUnlockBlockNum, 0), kMaxUnlockNum);
+    // 0 to 4 while chapters remain, 5 once the final chapter has ended; a
+    // hand-edited store outside that plays as the nearest of them.
+    return clamped(store().getIntegerForKey(keyNameIsUnlockBlockNum, 0), kEndingUnlockNum);
 }
 
 void OrrinDefaults::doPlusOneUnlockNum() {
-    writeInt(keyNameIsUnlockBlockNum, clamped(loadUnlockNum() + 1, kMaxUnlockNum));
+    writeInt(keyNameIsUnlockBlockNum, clamped(loadUnlockNum() + 1, kEndingUnlockNum));
 }
 
 int OrrinDefaults::loadQuizNumByUnlockNum() { return openRiddleCount(loadUnlockNum()); }
