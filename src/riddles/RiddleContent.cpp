@@ -18,7 +18,8 @@ bool isPlainAscii(const std::string& text) {
 // What is wrong with a complete entry, or "".
 std::string checkEntry(const RiddleEntry& r) {
     if (r.answers.empty()) return "has no answer";
-    if (static_cast<int>(r.answers.size()) > kMaxAnswers) return "has more than " + std::to_string(kMaxAnswers) + " answers";
+    if (static_cast<int>(r.answers.size()) > kMaxAnswers)
+        return "has more than " + std::to_string(kMaxAnswers) + " answers";
     for (const std::string& a : r.answers) {
         if (a.empty()) return "has an empty answer";
         if (!isPlainAscii(a)) return "answer '" + a + "' is not plain ASCII";
