@@ -417,40 +417,45 @@ def forged_entry(x, y, entry, size, width, leading, heading_size):
 
 def memo_compair(w, h):
     # Momiji's note above, the page of the diary below: the same hand, down
-    # to the heart that closes each.
+    # to the heart that closes each. All of it stays above the text window,
+    # which covers the lowest quarter of the screen.
     defs, back = desk_backdrop()
     red = "#d23a32"
-    note = paper_sheet(60, 90, 520, 430, angle=-1.5, color="#f6e9ec", seed=12, content=momiji_note_content(), tape_top=True)
-    entry, rows, diary_heart = forged_entry(34, 56, FOUR_DAYS_AGO, 25, 38, 1.5, 28)
-    diary = paper_sheet(60, 580, 520, 420, angle=1.2, color="#f8f1de", seed=15, content=entry, tape_top=True)
-    # The note sheet is at (60, 90), rotated -1.5 degrees about its centre;
-    # the diary sheet at (60, 580), +1.2.
-    def on_sheet(x, y, left, top, angle, cx, cy):
+    k = 0.85  # the note's words, a little smaller than on her own picture
+    note_w, note_h, note_top, note_angle = 520, 390, 75, -1.5
+    diary_w, diary_h, diary_top, diary_angle = 520, 350, 505, 1.2
+    note = paper_sheet(60, note_top, note_w, note_h, angle=note_angle, color="#f6e9ec", seed=12,
+                       content=f'<g transform="scale({k})">{momiji_note_content()}</g>', tape_top=True)
+    entry, rows, diary_heart = forged_entry(34, 46, FOUR_DAYS_AGO, 24, 38, 1.45, 26)
+    diary = paper_sheet(60, diary_top, diary_w, diary_h, angle=diary_angle, color="#f8f1de", seed=15, content=entry, tape_top=True)
+
+    def on_sheet(x, y, top, angle, sw, sh):
+        # a point of a sheet's content, on the picture: sheets turn about their centre
         a = math.radians(angle)
-        x, y = x - cx, y - cy
-        return left + cx + x * math.cos(a) - y * math.sin(a), top + cy + x * math.sin(a) + y * math.cos(a)
+        x, y = x - sw / 2, y - sh / 2
+        return 60 + sw / 2 + x * math.cos(a) - y * math.sin(a), top + sh / 2 + x * math.sin(a) + y * math.cos(a)
 
     def on_note(x, y):
-        return on_sheet(x, y, 60, 90, -1.5, 260, 215)
+        return on_sheet(x * k, y * k, note_top, note_angle, note_w, note_h)
 
     def on_diary(x, y):
-        return on_sheet(x, y, 60, 580, 1.2, 260, 210)
+        return on_sheet(x, y, diary_top, diary_angle, diary_w, diary_h)
     # "Sakurako" opens row 3 of the note (30 px); in the diary it follows
-    # "Recently I feel like " on row 0 (25 px).
+    # "Recently I feel like " on row 0 (24 px).
     n1 = on_note(34 + 4 * 30 * BREIP_ADVANCE, 84 + 3 * 30 * 1.45 - 10)
     at = rows[0].index("Sakurako")
-    d1 = on_diary(34 + (at + 4) * 25 * BREIP_ADVANCE, 56 + 28 * 1.6 - 9)
+    d1 = on_diary(34 + (at + 4) * 24 * BREIP_ADVANCE, 46 + 26 * 1.6 - 8)
     n2 = on_note(NOTE_SIGN[0] + 28, NOTE_SIGN[1] - 10)
     d2 = on_diary(*diary_heart)
     marks = ('<g fill="none" stroke="#d23a32" stroke-width="4" opacity="0.9">'
-             f'<ellipse cx="{n1[0]:.0f}" cy="{n1[1]:.0f}" rx="62" ry="24"/><ellipse cx="{d1[0]:.0f}" cy="{d1[1]:.0f}" rx="56" ry="21"/>'
-             f'<circle cx="{n2[0]:.0f}" cy="{n2[1]:.0f}" r="24"/><circle cx="{d2[0]:.0f}" cy="{d2[1]:.0f}" r="22"/>'
-             f'<path d="M{n1[0] - 62:.0f},{n1[1]:.0f} C{n1[0] - 160:.0f},{n1[1] + 150:.0f} {d1[0] - 150:.0f},{d1[1] - 150:.0f} {d1[0] - 56:.0f},{d1[1]:.0f}" stroke-dasharray="10 8"/>'
-             f'<path d="M{n2[0] + 24:.0f},{n2[1]:.0f} C{n2[0] + 90:.0f},{n2[1] + 200:.0f} {d2[0] + 90:.0f},{d2[1] - 200:.0f} {d2[0] + 22:.0f},{d2[1]:.0f}" stroke-dasharray="10 8"/>'
+             f'<ellipse cx="{n1[0]:.0f}" cy="{n1[1]:.0f}" rx="54" ry="21"/><ellipse cx="{d1[0]:.0f}" cy="{d1[1]:.0f}" rx="54" ry="20"/>'
+             f'<circle cx="{n2[0]:.0f}" cy="{n2[1]:.0f}" r="21"/><circle cx="{d2[0]:.0f}" cy="{d2[1]:.0f}" r="21"/>'
+             f'<path d="M{n1[0] - 54:.0f},{n1[1]:.0f} C{n1[0] - 140:.0f},{n1[1] + 140:.0f} {d1[0] - 130:.0f},{d1[1] - 140:.0f} {d1[0] - 54:.0f},{d1[1]:.0f}" stroke-dasharray="10 8"/>'
+             f'<path d="M{n2[0] + 21:.0f},{n2[1]:.0f} C{n2[0] + 110:.0f},{n2[1] + 160:.0f} {d2[0] + 330:.0f},{d2[1] - 160:.0f} {d2[0] + 21:.0f},{d2[1]:.0f}" stroke-dasharray="10 8"/>'
              '</g>')
-    labels = (text(560, 80, "the note", 30, HAND_MARKER, "#f3e3b0", anchor="end", weight="bold")
-              + text(560, 1050, "the diary", 30, HAND_MARKER, "#f3e3b0", anchor="end", weight="bold")
-              + text(250, 562, "same hand!", 34, HAND_MARKER, red, weight="bold", rotate=-4))
+    labels = (text(80, 62, "the note", 30, HAND_MARKER, "#f3e3b0", weight="bold")
+              + text(560, 498, "the diary", 30, HAND_MARKER, "#f3e3b0", anchor="end", weight="bold")
+              + text(90, 496, "same hand!", 34, HAND_MARKER, red, weight="bold", rotate=-4))
     body = back + note + diary + marks + labels + f'<rect width="{VW}" height="{VH}" fill="url(#vig)"/>'
     return scene(w, h, body, defs)
 
