@@ -382,9 +382,9 @@ def heart(cx, cy, size, color):
             f'fill="none" stroke="{color}" stroke-width="{max(1.6, size / 9):.1f}" stroke-linejoin="round"/>')
 
 
-# Breip's letters average about 0.37 of the font size across: enough to put
+# Breip's letters average about 0.38 of the font size across: enough to put
 # a heart just after a row or a circle round one of its words.
-BREIP_ADVANCE = 0.37
+BREIP_ADVANCE = 0.38
 
 INK_OTHER = "#3a3550"
 NOTE_ROWS = ["I saw Aoi and Sakurako", "fighting behind the gym", "on Wednesday.",
@@ -402,8 +402,10 @@ def momiji_note_content(scale=1.0):
 
 def momiji_memo(w, h):
     defs, back = desk_backdrop()
-    note = paper_sheet(70, 320, 480, 470, angle=2.5, color="#f6e9ec", seed=12, content=momiji_note_content(), tape_top=False)
-    fold = '<path d="M70,555 L550,575" stroke="#b8a0a8" stroke-width="1.5" opacity="0.5" transform="rotate(2.5 310 555)"/>'
+    # Placed from the top of the screen: above y 653, where the text window
+    # begins on 4:3.
+    note = paper_sheet(70, 140, 480, 470, angle=2.5, color="#f6e9ec", seed=12, content=momiji_note_content(), tape_top=False)
+    fold = '<path d="M70,375 L550,395" stroke="#b8a0a8" stroke-width="1.5" opacity="0.5" transform="rotate(2.5 310 375)"/>'
     body = back + note + fold + f'<rect width="{VW}" height="{VH}" fill="url(#vig)"/>'
     return scene(w, h, body, defs)
 
@@ -414,14 +416,15 @@ FOUR_DAYS_AGO = story_lines.diary_entry((37, 38, 39))
 LAST_NIGHT = story_lines.diary_entry((46, 47, 48, 49, 50, 51))
 
 
-def forged_entry(x, y, entry, size, width, leading, heading_size):
-    """One forged entry in the other hand: its day, its rows, and the heart
-    that closes it. Returns (svg, rows, the heart's centre)."""
+def forged_entry(x, y, entry, size, width, leading, heading_size, run_on=False):
+    """One forged entry in the other hand: its day, its rows (each line read
+    out starts a row, unless run_on), and the heart that closes it. Returns
+    (svg, rows, the heart's centre)."""
     day, texts = entry
-    rows = story_lines.wrap(texts, width)
+    rows = story_lines.wrap([" ".join(texts)] if run_on else texts, width)
     step = size * leading
     last = rows[-1]
-    hx = x + len(last) * size * BREIP_ADVANCE + size * 0.8
+    hx = x + len(last) * size * BREIP_ADVANCE + size * 1.5
     hy = y + heading_size * 1.6 + (len(rows) - 1) * step - size * 0.35
     svg = (text(x, y, day, heading_size, HAND_OTHER, INK_OTHER)
            + lines(x, y + heading_size * 1.6, rows, size, HAND_OTHER, INK_OTHER, leading=leading)
@@ -431,16 +434,16 @@ def forged_entry(x, y, entry, size, width, leading, heading_size):
 
 def memo_compair(w, h):
     # Momiji's note above, the page of the diary below: the same hand, down
-    # to the heart that closes each. All of it stays above the text window,
-    # which covers the lowest quarter of the screen.
+    # to the heart that closes each. Placed from the top of the screen, it
+    # all stays above y 653, where the text window begins on 4:3.
     defs, back = desk_backdrop()
     red = "#d23a32"
-    k = 0.85  # the note's words, a little smaller than on her own picture
-    note_w, note_h, note_top, note_angle = 520, 390, 75, -1.5
-    diary_w, diary_h, diary_top, diary_angle = 520, 350, 505, 1.2
+    k = 0.68  # the note's words, smaller than on her own picture
+    note_w, note_h, note_top, note_angle = 520, 310, 70, -1.5
+    diary_w, diary_h, diary_top, diary_angle = 520, 228, 412, 1.2
     note = paper_sheet(60, note_top, note_w, note_h, angle=note_angle, color="#f6e9ec", seed=12,
                        content=f'<g transform="scale({k})">{momiji_note_content()}</g>', tape_top=True)
-    entry, rows, diary_heart = forged_entry(34, 46, FOUR_DAYS_AGO, 24, 38, 1.45, 26)
+    entry, rows, diary_heart = forged_entry(34, 34, FOUR_DAYS_AGO, 21, 48, 1.35, 22, run_on=True)
     diary = paper_sheet(60, diary_top, diary_w, diary_h, angle=diary_angle, color="#f8f1de", seed=15, content=entry, tape_top=True)
 
     def on_sheet(x, y, top, angle, sw, sh):
@@ -455,21 +458,21 @@ def memo_compair(w, h):
     def on_diary(x, y):
         return on_sheet(x, y, diary_top, diary_angle, diary_w, diary_h)
     # "Sakurako" opens row 3 of the note (30 px); in the diary it follows
-    # "Recently I feel like " on row 0 (24 px).
+    # "Recently I feel like " on row 0 (21 px).
     n1 = on_note(34 + 4 * 30 * BREIP_ADVANCE, 84 + 3 * 30 * 1.45 - 10)
     at = rows[0].index("Sakurako")
-    d1 = on_diary(34 + (at + 4) * 24 * BREIP_ADVANCE, 46 + 26 * 1.6 - 8)
+    d1 = on_diary(34 + (at + 4) * 21 * BREIP_ADVANCE, 34 + 22 * 1.6 - 7)
     n2 = on_note(NOTE_SIGN[0] + 28, NOTE_SIGN[1] - 10)
     d2 = on_diary(*diary_heart)
     marks = ('<g fill="none" stroke="#d23a32" stroke-width="4" opacity="0.9">'
-             f'<ellipse cx="{n1[0]:.0f}" cy="{n1[1]:.0f}" rx="54" ry="21"/><ellipse cx="{d1[0]:.0f}" cy="{d1[1]:.0f}" rx="54" ry="20"/>'
-             f'<circle cx="{n2[0]:.0f}" cy="{n2[1]:.0f}" r="21"/><circle cx="{d2[0]:.0f}" cy="{d2[1]:.0f}" r="21"/>'
-             f'<path d="M{n1[0] - 54:.0f},{n1[1]:.0f} C{n1[0] - 140:.0f},{n1[1] + 140:.0f} {d1[0] - 130:.0f},{d1[1] - 140:.0f} {d1[0] - 54:.0f},{d1[1]:.0f}" stroke-dasharray="10 8"/>'
-             f'<path d="M{n2[0] + 21:.0f},{n2[1]:.0f} C{n2[0] + 110:.0f},{n2[1] + 160:.0f} {d2[0] + 330:.0f},{d2[1] - 160:.0f} {d2[0] + 21:.0f},{d2[1]:.0f}" stroke-dasharray="10 8"/>'
+             f'<ellipse cx="{n1[0]:.0f}" cy="{n1[1]:.0f}" rx="44" ry="17"/><ellipse cx="{d1[0]:.0f}" cy="{d1[1]:.0f}" rx="46" ry="17"/>'
+             f'<circle cx="{n2[0]:.0f}" cy="{n2[1]:.0f}" r="17"/><circle cx="{d2[0]:.0f}" cy="{d2[1]:.0f}" r="18"/>'
+             f'<path d="M{n1[0] - 44:.0f},{n1[1]:.0f} C{n1[0] - 110:.0f},{n1[1] + 110:.0f} {d1[0] - 110:.0f},{d1[1] - 110:.0f} {d1[0] - 46:.0f},{d1[1]:.0f}" stroke-dasharray="10 8"/>'
+             f'<path d="M{n2[0] + 17:.0f},{n2[1]:.0f} C{n2[0] + 90:.0f},{n2[1] + 120:.0f} {d2[0] + 90:.0f},{d2[1] - 120:.0f} {d2[0] + 18:.0f},{d2[1]:.0f}" stroke-dasharray="10 8"/>'
              '</g>')
     labels = (text(80, 62, "the note", 30, HAND_MARKER, "#f3e3b0", weight="bold")
-              + text(560, 498, "the diary", 30, HAND_MARKER, "#f3e3b0", anchor="end", weight="bold")
-              + text(90, 496, "same hand!", 34, HAND_MARKER, red, weight="bold", rotate=-4))
+              + text(560, 684, "the diary", 28, HAND_MARKER, "#f3e3b0", anchor="end", weight="bold")
+              + text(118, 402, "same hand!", 30, HAND_MARKER, red, weight="bold", rotate=-4))
     body = back + note + diary + marks + labels + f'<rect width="{VW}" height="{VH}" fill="url(#vig)"/>'
     return scene(w, h, body, defs)
 
