@@ -136,9 +136,11 @@ TEST_F(Story04Lines, QuotedLinesRepeatTheEarlierChaptersWordForWord) {
         int step;
         const char* file;
         int quoted;
-    } quotes[] = {{14, "story00", 60}, {15, "story00", 61}, {16, "story00", 62}, {17, "story00", 63}, {51, "story01", 6}};
+    } quotes[] = {
+        {14, "story00", 60}, {15, "story00", 61}, {16, "story00", 62}, {17, "story00", 63}, {51, "story01", 6}};
     for (const auto& quote : quotes) {
         EXPECT_FALSE(StoryText::line(quote.file, quote.quoted).empty()) << quote.file << " step " << quote.quoted;
-        EXPECT_EQ(StoryText::line(kFile, quote.step), StoryText::line(quote.file, quote.quoted)) << "step " << quote.step;
+        EXPECT_EQ(StoryText::line(kFile, quote.step), StoryText::line(quote.file, quote.quoted))
+            << "step " << quote.step;
     }
 }
