@@ -16,7 +16,8 @@ struct LaunchOptions {
     std::string programName = "game";
     std::string title = "game";
     std::string saveDir;    // empty: the user's data folder
-    std::string assetsDir;  // empty: found beside the program
+    std::string assetsDir;  // empty: found beside the program or in the install
+    std::string installedDataDir;  // the install's data folder, fixed at build time
     int frameWidth = 1080;
     int frameHeight = 1920;
     float windowScale = 0;  // 0: fit the desktop

@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
-#include <sys/stat.h>
 
 #include <cstdio>
 #include <fstream>
@@ -18,6 +17,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Trace.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/platform/AssetsFolder.h"
 #include "engine/platform/Backend.h"
 #include "engine/platform/OpenLink.h"
 #include "engine/platform/Script.h"
@@ -33,11 +33,6 @@
 namespace engine {
 
 namespace {
-bool isFolder(const std::string& path) {
-    struct stat info;
-    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
 std::string defaultSaveFolder(const std::string& program) {
     char* path = SDL_GetPrefPath("", program.c_str());
     std::string folder = path ? path : ".";
@@ -192,26 +187,12 @@ void shutdown(std::unique_ptr<Backend>& backend) {
 }
 }  // namespace
 
-std::string findAssetsFolder(const std::string& wanted) {
-    if (!wanted.empty()) return wanted;
-    if (char* base = SDL_GetBasePath()) {
-        std::string folder = base;
-        SDL_free(base);
-        for (const char* guess : {"assets", "../assets", "../../assets"})
-            if (isFolder(folder + guess)) return folder + guess;
-    }
-    return "assets";
-}
-
-void useAssetsFolder(const std::string& folder) {
-    FileUtils::instance().setSearchPaths({folder + "/images", folder + "/audio", folder});
-}
-
 int runApplication(Application& app, const LaunchOptions& options) {
     setLogProgramName(options.programName);
-    const std::string assets = findAssetsFolder(options.assetsDir);
-    if (!isFolder(assets)) {
-        logError("no asset folder at " + assets + " (use --assets DIR)");
+    std::string error;
+    const std::string assets = findAssetsFolder(options, error);
+    if (assets.empty()) {
+        logError(error);
         return 1;
     }
     useAssetsFolder(assets);
@@ -234,7 +215,7 @@ int runApplication(Application& app, const LaunchOptions& options) {
 
     std::vector<ScriptCommand> commands;
     if (!options.script.empty()) {
-        std::string source, error;
+        std::string source;
         if (!readText(options.script, source)) {
             logError("cannot read script " + options.script);
             return 2;

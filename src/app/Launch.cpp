@@ -21,8 +21,10 @@ int launchGame(int argc, char** argv) {
     engine::LaunchOptions options;
     options.programName = "velmora";
     options.title = "Velmora";
+    options.installedDataDir = VELMORA_DATA_DIR;
     const std::vector<engine::ExtraFlag> extra = {
-        {"--list-riddles", "print every riddle as one JSON object a line and exit"}};
+        {"--list-riddles", "print every riddle as one JSON object a line and exit"},
+        {"--version", "print the version and exit"}};
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     switch (engine::parseOptions(args, extra, options, error)) {
@@ -31,8 +33,20 @@ int launchGame(int argc, char** argv) {
         case engine::ParseOutcome::Run: break;
     }
 
+    for (const std::string& flag : options.extraFlags) {
+        if (flag == "--version") {
+            std::cout << "velmora " << VELMORA_VERSION << "\n";
+            return 0;
+        }
+    }
+
     // The riddle tables and the story lines are complete before anything else starts.
-    const std::string content = engine::findAssetsFolder(options.assetsDir) + "/../content";
+    const std::string assets = engine::findAssetsFolder(options, error);
+    if (assets.empty()) {
+        std::cerr << "velmora: " << error << "\n";
+        return 1;
+    }
+    const std::string content = assets + "/../content";
     if (!loadRiddleTables(content + "/riddles.txt", error) || !StoryText::load(content + "/story", error)) {
         std::cerr << "velmora: " << error << "\n";
         return 1;
