@@ -19,6 +19,7 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/platform/AssetsFolder.h"
 #include "engine/platform/Backend.h"
+#include "engine/platform/InputRouting.h"
 #include "engine/platform/OpenLink.h"
 #include "engine/platform/Script.h"
 #include "engine/render/FileUtils.h"
@@ -91,10 +92,8 @@ public:
                     dragging_ = true;
                     return true;
                 case Op::Type: type(c.text); break;
-                case Op::KeyBack:
-                    input->keyPressed(KeyCode::Escape);
-                    input->keyReleased(KeyCode::Escape);
-                    break;
+                case Op::Key: press(c.text); break;
+                case Op::Wheel: routeScroll(point(c.x1, c.y1), Vec2(0, c.y2)); break;
                 case Op::Ads: {
                     auto* ads = dynamic_cast<SimulatedAds*>(AdService::getInstance());
                     if (!ads || !ads->knows(c.text)) {
@@ -135,6 +134,23 @@ private:
         const Vec2 origin = director->getVisibleOrigin();
         const float u = size.width / 640;
         return Vec2(origin.x + x * u, origin.y + size.height - y * u);
+    }
+
+    static void press(const std::string& name) {
+        ScriptKey key;
+        findScriptKey(name, key);  // checked when the script was read
+        EventDispatcher* input = Director::getInstance()->getEventDispatcher();
+        switch (key.kind) {
+            case ScriptKey::Kind::Back:
+                input->keyPressed(KeyCode::Escape);
+                input->keyReleased(KeyCode::Escape);
+                break;
+            case ScriptKey::Kind::Key:
+                routeKey(key.key, true, false);
+                routeKey(key.key, false, false);
+                break;
+            case ScriptKey::Kind::Shortcut: routeShortcut(key.shortcut); break;
+        }
     }
 
     static void type(const std::string& text) {
@@ -197,7 +213,8 @@ int runApplication(Application& app, const LaunchOptions& options) {
     }
     useAssetsFolder(assets);
 
-    SettingsStore::configure(options.saveDir.empty() ? defaultSaveFolder(options.programName) : options.saveDir);
+    const std::string saveFolder = options.saveDir.empty() ? defaultSaveFolder(options.programName) : options.saveDir;
+    SettingsStore::configure(saveFolder);
     SettingsStore* store = SettingsStore::getInstance();
     if (!options.sets.empty()) {
         for (const auto& [key, value] : options.sets) {
@@ -241,10 +258,19 @@ int runApplication(Application& app, const LaunchOptions& options) {
 
     GLView::setDefaultFrameSize(Size(static_cast<float>(options.frameWidth), static_cast<float>(options.frameHeight)));
     app.initGLContextAttrs();
-    std::unique_ptr<Backend> backend = options.headless
-                                           ? createHeadlessBackend(options.frameWidth, options.frameHeight)
-                                           : createWindowBackend(options.title, options.frameWidth, options.frameHeight,
-                                                                 options.windowScale, Application::getGLContextAttrs());
+    std::unique_ptr<Backend> backend;
+    if (options.headless) {
+        backend = createHeadlessBackend(options.frameWidth, options.frameHeight);
+    } else {
+        WindowSettings window;
+        window.title = options.title;
+        window.frameWidth = options.frameWidth;
+        window.frameHeight = options.frameHeight;
+        window.scale = options.windowScale;
+        if (!options.icon.empty()) window.icon = FileUtils::instance().fullPathFor(options.icon);
+        window.placeFile = saveFolder + "/window.txt";
+        backend = createWindowBackend(window, Application::getGLContextAttrs());
+    }
     if (!backend) {
         SDL_Quit();
         return 1;
@@ -289,6 +315,13 @@ int runApplication(Application& app, const LaunchOptions& options) {
     input.background = [&] { app.applicationDidEnterBackground(); };
     input.foreground = [&] { app.applicationWillEnterForeground(); };
     input.quit = [&] { quit = true; };
+    input.key = routeKey;
+    input.shortcut = routeShortcut;
+    input.composition = [](const std::string& text, int cursor) { EditBox::setComposition(text, cursor); };
+    input.scroll = [&](float px, float py, float dx, float dy) {
+        if (GLView* view = director->getOpenGLView()) routeScroll(view->pixelToEngine(Vec2(px, py)), Vec2(dx, dy));
+    };
+    input.redraw = [] {};  // every frame is drawn
 
     while (!quit) {
         backend->pollEvents(input);

@@ -22,6 +22,7 @@ int launchGame(int argc, char** argv) {
     options.programName = "velmora";
     options.title = "Velmora";
     options.installedDataDir = VELMORA_DATA_DIR;
+    options.icon = "app_icon.png";
     const std::vector<engine::ExtraFlag> extra = {
         {"--list-riddles", "print every riddle as one JSON object a line and exit"},
         {"--version", "print the version and exit"}};
