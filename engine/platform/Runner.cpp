@@ -312,8 +312,14 @@ int runApplication(Application& app, const LaunchOptions& options) {
     input.text = [](const std::string& text) { EditBox::insertText(text); };
     input.backspace = [] { EditBox::deleteBackward(); };
     input.enter = [] { EditBox::pressReturn(); };
-    input.background = [&] { app.applicationDidEnterBackground(); };
-    input.foreground = [&] { app.applicationWillEnterForeground(); };
+    input.background = [&] {
+        Trace::event("background");
+        app.applicationDidEnterBackground();
+    };
+    input.foreground = [&] {
+        Trace::event("foreground");
+        app.applicationWillEnterForeground();
+    };
     input.quit = [&] { quit = true; };
     input.key = routeKey;
     input.shortcut = routeShortcut;
