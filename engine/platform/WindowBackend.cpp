@@ -125,15 +125,26 @@ public:
     void setTitle(const std::string& title) override { SDL_SetWindowTitle(window_, title.c_str()); }
 
     void pollEvents(const Input& input) override {
-        // While hidden the game stands still: wait for the window to come
-        // back instead of running frames nobody sees.
         SDL_Event e;
-        while (hidden_ ? SDL_WaitEvent(&e) : SDL_PollEvent(&e)) {
-            if (e.type == SDL_QUIT) {
-                input.quit();
-                return;
+        for (;;) {
+            while (SDL_PollEvent(&e))
+                if (!handle(e, input)) return;
+            // The lifecycle follows where the window ended up, so a window
+            // manager's quick unmap and map (when it frames the window) is
+            // no trip to the background.
+            if (hidden_ != background_) {
+                background_ = hidden_;
+                if (background_) {
+                    input.background();
+                } else {
+                    last_ = SDL_GetPerformanceCounter();
+                    input.foreground();
+                }
             }
-            handle(e, input);
+            if (!hidden_) return;
+            // Hidden, the game stands still: wait for the window to come back
+            // instead of running frames nobody sees.
+            if (!SDL_WaitEvent(&e) || !handle(e, input)) return;
         }
     }
 
@@ -171,8 +182,10 @@ public:
     }
 
 private:
-    void handle(const SDL_Event& e, const Input& input) {
+    // False once the program is asked to quit.
+    bool handle(const SDL_Event& e, const Input& input) {
         switch (e.type) {
+            case SDL_QUIT: input.quit(); return false;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
@@ -223,6 +236,7 @@ private:
             case SDL_RENDER_DEVICE_RESET: input.redraw(); break;
             default: break;
         }
+        return true;
     }
 
     void handleKey(const SDL_KeyboardEvent& e, const Input& input) {
@@ -249,20 +263,11 @@ private:
     void handleWindow(const SDL_WindowEvent& e, const Input& input) {
         switch (e.event) {
             case SDL_WINDOWEVENT_MINIMIZED:
-            case SDL_WINDOWEVENT_HIDDEN:
-                if (!hidden_) {
-                    hidden_ = true;
-                    input.background();
-                }
-                break;
+            case SDL_WINDOWEVENT_HIDDEN: hidden_ = true; break;
             case SDL_WINDOWEVENT_RESTORED:
             case SDL_WINDOWEVENT_SHOWN:
             case SDL_WINDOWEVENT_MAXIMIZED:
-                if (hidden_) {
-                    hidden_ = false;
-                    last_ = SDL_GetPerformanceCounter();
-                    input.foreground();
-                }
+                hidden_ = false;
                 rememberPlace();
                 input.redraw();
                 break;
@@ -303,7 +308,8 @@ private:
     bool fingerDown_ = false;
     SDL_FingerID finger_ = 0;
     SDL_FPoint pointerAt_{0, 0};  // the mouse, in frame pixels
-    bool hidden_ = false;
+    bool hidden_ = false;      // as the window's events last said
+    bool background_ = false;  // as the game was last told
     Uint64 last_ = 0;
 };
 }  // namespace
