@@ -51,10 +51,10 @@ struct GLContextAttrs;
 // What the desktop window is opened with.
 struct WindowSettings {
     std::string title;
-    int frameWidth = 0;   // the device frame in pixels
+    int frameWidth = 0;  // the device frame in pixels
     int frameHeight = 0;
-    float scale = 0;      // the window's size as a share of the frame; 0: remembered, or fit the desktop
-    std::string icon;     // a picture file, or empty
+    float scale = 0;        // the window's size as a share of the frame; 0: remembered, or fit the desktop
+    std::string icon;       // a picture file, or empty
     std::string placeFile;  // where the window's size and place are kept between runs, or empty
 };
 // Null (with a message) when no window can be opened. The surface

@@ -117,8 +117,9 @@ bool parseScript(const std::string& source, std::vector<ScriptCommand>& commands
         } else if (verb == "key") {
             ScriptKey key;
             if (args.size() != 1 || !findScriptKey(args[0], key))
-                return fail("key wants one of back, enter, space, backspace, delete, left, right, up, down, home, end, "
-                            "ctrl+a, ctrl+c, ctrl+x, ctrl+v");
+                return fail(
+                    "key wants one of back, enter, space, backspace, delete, left, right, up, down, home, end, "
+                    "ctrl+a, ctrl+c, ctrl+x, ctrl+v");
             command.op = Op::Key;
             command.text = args[0];
         } else if (verb == "wheel") {

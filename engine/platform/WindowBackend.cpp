@@ -58,7 +58,8 @@ WindowPlace choosePlace(const WindowSettings& settings) {
     if (scale <= 0) {
         scale = 0.5f;
         if (usable.w > 0 && usable.h > 0)
-            scale = std::min(1.0f, std::min(0.9f * usable.h / settings.frameHeight, 0.9f * usable.w / settings.frameWidth));
+            scale =
+                std::min(1.0f, std::min(0.9f * usable.h / settings.frameHeight, 0.9f * usable.w / settings.frameWidth));
     }
     place.width = std::max(1, static_cast<int>(settings.frameWidth * scale));
     place.height = std::max(1, static_cast<int>(settings.frameHeight * scale));
@@ -308,8 +309,8 @@ private:
     bool fingerDown_ = false;
     SDL_FingerID finger_ = 0;
     SDL_FPoint pointerAt_{0, 0};  // the mouse, in frame pixels
-    bool hidden_ = false;      // as the window's events last said
-    bool background_ = false;  // as the game was last told
+    bool hidden_ = false;         // as the window's events last said
+    bool background_ = false;     // as the game was last told
     Uint64 last_ = 0;
 };
 }  // namespace

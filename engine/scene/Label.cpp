@@ -123,7 +123,8 @@ float Label::getLetterOffset(int index) const {
     if (!f) return 0;
     const float ppu = pixelsPerUnit();
     float x = 0;
-    for (int i = 0; i < index && i < static_cast<int>(codepoints_.size()); ++i) x += f->glyph(codepoints_[i]).advance / ppu;
+    for (int i = 0; i < index && i < static_cast<int>(codepoints_.size()); ++i)
+        x += f->glyph(codepoints_[i]).advance / ppu;
     return x;
 }
 

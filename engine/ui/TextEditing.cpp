@@ -49,8 +49,7 @@ void TextEditing::deleteSelection() {
 
 void TextEditing::insert(const std::string& text) {
     std::string clean = text;
-    clean.erase(std::remove_if(clean.begin(), clean.end(), [](char c) { return c == '\n' || c == '\r'; }),
-                clean.end());
+    clean.erase(std::remove_if(clean.begin(), clean.end(), [](char c) { return c == '\n' || c == '\r'; }), clean.end());
     composition_.clear();
     deleteSelection();
     text_.insert(caret_, clean);

@@ -18,8 +18,7 @@ std::string play(const std::string& start, const std::string& edits, std::string
     while (words >> word) {
         if (word.rfind("t:", 0) == 0) {
             std::string text = word.substr(2);
-            for (char& c : text)
-                c = c == '_' ? ' ' : c == '~' ? '\n' : c;
+            for (char& c : text) c = c == '_' ? ' ' : c == '~' ? '\n' : c;
             editing.insert(text);
         } else if (word == "left") {
             editing.moveLeft();
@@ -61,22 +60,22 @@ TEST(TextEditing, EditsActAtTheCaret) {
         {"watch", "home end t:es", "watches|"},
         {"watch", "left left bs", "wa|ch"},
         {"watch", "left left del", "wat|h"},
-        {"watch", "home bs", "|watch"},       // nothing before the caret
-        {"watch", "del", "watch|"},           // nothing after it
-        {"watch", "right right", "watch|"},   // the end holds
-        {"watch", "home left", "|watch"},     // so does the start
-        {"watch", "all t:x", "x|"},           // typing replaces the selection
+        {"watch", "home bs", "|watch"},      // nothing before the caret
+        {"watch", "del", "watch|"},          // nothing after it
+        {"watch", "right right", "watch|"},  // the end holds
+        {"watch", "home left", "|watch"},    // so does the start
+        {"watch", "all t:x", "x|"},          // typing replaces the selection
         {"watch", "all bs", "|"},
         {"watch", "all del", "|"},
-        {"watch", "all left", "|watch"},      // moving collapses the selection
+        {"watch", "all left", "|watch"},  // moving collapses the selection
         {"watch", "all right", "watch|"},
-        {"watch", "at:2 t:-", "wa-|tch"},     // a click puts the caret between letters
+        {"watch", "at:2 t:-", "wa-|tch"},  // a click puts the caret between letters
         {"watch", "at:99", "watch|"},
         {"a\xC3\xA9z", "left left", "a|\xC3\xA9z"},  // é is one letter of two bytes
         {"a\xC3\xA9z", "left bs", "a|z"},
         {"a\xC3\xA9z", "home right del", "a|z"},
-        {"a\xC3\xA9z", "at:2", "a|\xC3\xA9z"},       // inside a letter: snapped to its start
-        {"", "t:two~lines~", "twolines|"},          // a one-line field drops line breaks
+        {"a\xC3\xA9z", "at:2", "a|\xC3\xA9z"},  // inside a letter: snapped to its start
+        {"", "t:two~lines~", "twolines|"},      // a one-line field drops line breaks
     };
     for (const Case& c : cases) EXPECT_EQ(play(c.start, c.edits), c.expected) << c.start << " / " << c.edits;
 }
@@ -94,12 +93,16 @@ TEST(TextEditing, ComposedTextShowsAtTheCaretUntilCommitted) {
     editing.setText("ac");
     editing.moveLeft();
     editing.setComposition("\xE3\x81\x8B\xE3\x81\x84", 1);  // two letters of three bytes, cursor after the first
-    EXPECT_EQ(editing.text(), "ac");                          // not part of the text yet
-    EXPECT_EQ(editing.shown(), "a\xE3\x81\x8B\xE3\x81\x84" "c");
+    EXPECT_EQ(editing.text(), "ac");                        // not part of the text yet
+    EXPECT_EQ(editing.shown(),
+              "a\xE3\x81\x8B\xE3\x81\x84"
+              "c");
     EXPECT_EQ(editing.shownCaret(), 4u);
     editing.insert("\xE4\xBC\x9A");  // the input method commits its choice
     EXPECT_EQ(editing.composition(), "");
-    EXPECT_EQ(editing.text(), "a\xE4\xBC\x9A" "c");
+    EXPECT_EQ(editing.text(),
+              "a\xE4\xBC\x9A"
+              "c");
     EXPECT_EQ(editing.caret(), 4u);
     editing.setComposition("x", -1);
     editing.setComposition("", 0);  // dropped

@@ -1,7 +1,6 @@
-#include "engine/platform/WindowPlace.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/platform/WindowPlace.h"
 #include "support/EngineFixture.h"
 #include "support/Program.h"
 
