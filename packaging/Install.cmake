@@ -31,10 +31,10 @@ install(FILES ${VELMORA_MAN} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 set(CPACK_PACKAGE_NAME velmora)
 set(CPACK_PACKAGE_VENDOR "The Velmora developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "detective story game of picture riddles")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Aoi has been found dead in her room and has left 99 coded memos, each a picture riddle.\n"
-    "Solve them on the memo board, with two hints each, to open the five chapters of the story\n"
-    "in which the narrator questions Aoi's four friends, until the last one unmasks the killer.")
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+       "Aoi has been found dead in her room and has left 99 coded memos, each a picture riddle.\n"
+       "Solve them on the memo board, with two hints each, to open the five chapters of the story\n"
+       "in which the narrator questions Aoi's four friends, until the last one unmasks the killer.")
 set(CPACK_PACKAGE_CONTACT "The Velmora developers <velmora@example.org>")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -14,6 +14,7 @@ info=$(dpkg-deb -f "$deb" Package Version Architecture Section Depends)
 echo "$info"
 grep -q '^Package: velmora$' <<<"$info" || fail "package name"
 grep -q '^Section: games$' <<<"$info" || fail "section"
+dpkg-deb -f "$deb" Description | grep -q ";" && fail "the description has stray list separators"
 depends=$(dpkg-deb -f "$deb" Depends)
 for lib in libsdl2-2.0-0 libsdl2-image-2.0-0 libsdl2-ttf-2.0-0 libsdl2-mixer-2.0-0 libstdc++6 libc6; do
   sed 's/ *([^)]*)//g; s/, /\n/g' <<<"$depends" | grep -qxF "$lib" || fail "Depends lacks $lib: $depends"
