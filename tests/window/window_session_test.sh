@@ -7,7 +7,11 @@
 set -euo pipefail
 program=$1
 work=$(mktemp -d)
-fail() { echo "FAIL: $*" >&2; exit 1; }
+fail() {
+  echo "FAIL: $*" >&2
+  tail -n 40 "$work/out.txt" >&2
+  exit 1
+}
 openbox >/dev/null 2>&1 &
 wm=$!
 trap 'kill $wm 2>/dev/null; rm -rf "$work"' EXIT
