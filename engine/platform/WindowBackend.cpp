@@ -97,6 +97,7 @@ public:
             return false;
         }
         SDL_SetWindowMinimumSize(window_, 90, 160);
+        SDL_StopTextInput();  // SDL starts with it on; a text box turns it on while it is edited
         if (!settings.icon.empty()) {
             if (SDL_Surface* icon = IMG_Load(settings.icon.c_str())) {
                 SDL_SetWindowIcon(window_, icon);
