@@ -3,10 +3,12 @@
 #include <iostream>
 #include <memory>
 
+#include "ads/AdNames.h"
 #include "app/GameApplication.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Options.h"
 #include "engine/platform/Runner.h"
+#include "engine/render/AssetManifest.h"
 #include "riddles/RiddleContent.h"
 #include "story/StoryText.h"
 
@@ -23,6 +25,7 @@ int launchGame(int argc, char** argv) {
     options.title = "Velmora";
     options.installedDataDir = VELMORA_DATA_DIR;
     options.icon = "app_icon.png";
+    options.adNames = {AdNames::footer, AdNames::inst, AdNames::rewarded};
     const std::vector<engine::ExtraFlag> extra = {
         {"--list-riddles", "print every riddle as one JSON object a line and exit"},
         {"--version", "print the version and exit"}};
@@ -57,6 +60,12 @@ int launchGame(int argc, char** argv) {
             std::cout << riddleTablesAsJsonLines();
             return 0;
         }
+    }
+    // So is every shipped asset, whole, before the first screen decodes one.
+    engine::useAssetsFolder(assets);
+    if (!options.dumpSave && !engine::checkAssets(assets + "/manifest.txt", error)) {
+        std::cerr << "velmora: " << error << "\n";
+        return 1;
     }
 
     theApplication().reset(new GameApplication());
