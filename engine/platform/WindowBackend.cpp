@@ -290,6 +290,13 @@ private:
         if (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_HIDDEN)) return;
         SDL_GetWindowPosition(window_, &place_.x, &place_.y);
         SDL_GetWindowSize(window_, &place_.width, &place_.height);
+        // Window managers place a new window by its frame, and SDL reports
+        // where its inside is: keep the frame's corner, or it creeps each run.
+        int top = 0, left = 0;
+        if (SDL_GetWindowBordersSize(window_, &top, &left, nullptr, nullptr) == 0) {
+            place_.x -= left;
+            place_.y -= top;
+        }
     }
 
     void toggleFullscreen() {

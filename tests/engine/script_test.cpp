@@ -31,8 +31,9 @@ TEST(Script, ABadLineIsNamedByItsNumber) {
     const std::pair<const char*, const char*> cases[] = {
         {"wait\n", "line 1:"},         {"tap 1\n", "line 1:"},          {"wait 1\njump 3\n", "line 2:"},
         {"shot out.jpg\n", "line 1:"}, {"ads inst maybe\n", "line 1:"}, {"key f13\n", "line 1:"},
-        {"type bad\\q\n", "line 1:"},  {"wait -1\n", "line 1:"},        {"wait 0x1\n", "line 1:"},     {"wheel 1 2\n", "line 1:"},
-        {"wait inf\n", "line 1:"},     {"tap +3 4\n", "line 1:"},       {"tap 1e9 4\n", "line 1:"},
+        {"type bad\\q\n", "line 1:"},  {"wait -1\n", "line 1:"},        {"wait 0x1\n", "line 1:"},
+        {"wheel 1 2\n", "line 1:"},    {"wait inf\n", "line 1:"},       {"tap +3 4\n", "line 1:"},
+        {"tap 1e9 4\n", "line 1:"},
     };
     for (const auto& [source, expected] : cases) {
         std::vector<ScriptCommand> commands;
