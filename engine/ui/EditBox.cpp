@@ -1,9 +1,8 @@
 #include "engine/ui/EditBox.h"
 
-#include <SDL.h>
-
 #include "engine/input/EventDispatcher.h"
 #include "engine/platform/Clipboard.h"
+#include "engine/platform/TextInput.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
@@ -23,12 +22,16 @@ bool inside(const Node* node, const Vec2& world) {
     return local.x >= 0 && local.y >= 0 && local.x <= size.width && local.y <= size.height;
 }
 
-void setTextInput(bool on) {
-    if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
-    if (on)
-        SDL_StartTextInput();
-    else
-        SDL_StopTextInput();
+// The box on the device frame, in pixels from the top-left.
+Rect framePixels(const Node* box) {
+    const GLView* view = Director::getInstance()->getOpenGLView();
+    if (!view) return Rect();
+    const Size& size = box->getContentSize();
+    const Vec2 low = box->convertToWorldSpace(Vec2()) - view->getVisibleOrigin();
+    const Vec2 high = box->convertToWorldSpace(Vec2(size.width, size.height)) - view->getVisibleOrigin();
+    const float frameHeight = view->getFrameSize().height;
+    return Rect(low.x * view->getScaleX(), frameHeight - high.y * view->getScaleY(),
+                (high.x - low.x) * view->getScaleX(), (high.y - low.y) * view->getScaleY());
 }
 
 int characterIndex(const std::string& text, size_t byte) {
@@ -111,7 +114,7 @@ void EditBox::onEnter() {
 void EditBox::onExit() {
     if (isEditing()) {
         focusedBox() = nullptr;
-        setTextInput(false);
+        stopTextInput();
     }
     Node::onExit();
 }
@@ -245,7 +248,7 @@ void EditBox::startEditing() {
     if (EditBox* other = focusedBox()) other->endEditing();
     focusedBox() = this;
     blink_ = 0;
-    setTextInput(true);
+    startTextInput(framePixels(this));
     if (delegate_) delegate_->editBoxEditingDidBegin(this);
 }
 
@@ -254,7 +257,7 @@ void EditBox::endEditing() {
     focusedBox() = nullptr;
     editing_.setComposition("", 0);
     refresh();
-    setTextInput(false);
+    stopTextInput();
     if (delegate_) delegate_->editBoxEditingDidEnd(this);
 }
 
