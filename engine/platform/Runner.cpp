@@ -23,10 +23,12 @@
 #include "engine/platform/Script.h"
 #include "engine/render/FileUtils.h"
 #include "engine/render/Font.h"
+#include "engine/render/PictureFile.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Redraw.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/EditBox.h"
 
@@ -116,6 +118,7 @@ public:
                         failedLine_ = c.line;
                         return false;
                     }
+                    requestRedraw();  // a window presents what the shot drew
                     break;
                 }
                 case Op::Quit: quit_ = true; return true;
@@ -124,12 +127,15 @@ public:
         return true;
     }
 
-    static void render(Backend& backend) {
+    // With `complete`, pictures still decoding are waited for (a screenshot
+    // shows everything); otherwise they are drawn in a later frame.
+    static void render(Backend& backend, bool complete = true) {
         Director* director = Director::getInstance();
         GLView* view = director->getOpenGLView();
         if (!view || !backend.renderer()) return;
         Renderer renderer(backend.renderer(), static_cast<int>(view->getFrameSize().width),
                           static_cast<int>(view->getFrameSize().height), view->getScaleX(), view->getVisibleOrigin());
+        renderer.setWaitForPictures(complete);
         director->render(renderer);
     }
 
@@ -186,6 +192,7 @@ void shutdown(std::unique_ptr<Backend>& backend) {
     AudioService::setInstance(nullptr);
     TextureCache::instance().clear();
     AutoreleasePool::instance().drain();
+    PictureDecode::stopWorkers();
     Texture::releaseRendererTextures();
     backend.reset();
     Trace::close();
@@ -271,6 +278,8 @@ int runApplication(Application& app, const LaunchOptions& options) {
     if (!options.headless) {
         if (auto mixer = MixerAudio::open()) AudioService::setInstance(std::move(mixer));
         setLinkMode(LinkMode::Browser);
+        // A window shows what it draws: decode pictures before they are due.
+        Texture::setDecodeAhead(true);
     }
 
     int status = 0;
@@ -323,8 +332,9 @@ int runApplication(Application& app, const LaunchOptions& options) {
         const float dt = backend->nextFrameTime(director->getAnimationInterval());
         director->step(dt);
         if (director->hasEnded()) break;
-        if (!options.headless) {
-            ScriptPlayer::render(*backend);
+        // Drawn and presented only when something changed since the last frame.
+        if (!options.headless && isRedrawRequested()) {
+            ScriptPlayer::render(*backend, false);
             backend->present();
         }
     }

@@ -6,6 +6,8 @@
 #include "engine/base/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Backend.h"
+#include "engine/platform/FramePacer.h"
+#include "engine/scene/Redraw.h"
 
 namespace engine {
 
@@ -43,7 +45,6 @@ public:
         SDL_RenderSetLogicalSize(renderer_, width, height);
         width_ = width;
         height_ = height;
-        last_ = SDL_GetPerformanceCounter();
         return true;
     }
     ~WindowBackend() override {
@@ -89,6 +90,9 @@ public:
                 }
                 case SDL_TEXTINPUT: input.text(e.text.text); break;
                 case SDL_WINDOWEVENT:
+                    // The window's pixels may be gone: draw them again.
+                    if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                        requestRedraw();
                     if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) input.background();
                     if (e.window.event == SDL_WINDOWEVENT_RESTORED) input.foreground();
                     break;
@@ -117,19 +121,7 @@ public:
         return saved;
     }
 
-    float nextFrameTime(double interval) override {
-        // Hold the frame rate even where vsync does not (Xvfb).
-        Uint64 now = SDL_GetPerformanceCounter();
-        const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-        double elapsed = (now - last_) / frequency;
-        if (elapsed < interval) {
-            SDL_Delay(static_cast<Uint32>((interval - elapsed) * 1000));
-            now = SDL_GetPerformanceCounter();
-            elapsed = (now - last_) / frequency;
-        }
-        last_ = now;
-        return static_cast<float>(std::min(elapsed, 0.1));
-    }
+    float nextFrameTime(double interval) override { return static_cast<float>(pacer_.waitForNextFrame(interval)); }
 
 private:
     SDL_Window* window_ = nullptr;
@@ -137,7 +129,7 @@ private:
     int width_ = 0;
     int height_ = 0;
     bool pressed_ = false;
-    Uint64 last_ = 0;
+    FramePacer pacer_;
 };
 }  // namespace
 

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -70,9 +72,49 @@ const Glyph& Font::glyph(uint32_t codepoint) {
     if (TTF_GlyphMetrics32(font_, codepoint, &minX, &maxX, &minY, &maxY, &advance) == 0) glyph.advance = advance;
     if (codepoint > ' ') {
         SDL_Surface* surface = TTF_RenderGlyph32_Blended(font_, codepoint, SDL_Color{255, 255, 255, 255});
-        if (surface) glyph.texture = Texture::createFromSurface(surface);
+        if (surface) {
+            pack(surface, glyph);
+            SDL_FreeSurface(surface);
+        }
     }
     return glyphs_.emplace(codepoint, std::move(glyph)).first->second;
+}
+
+void Font::pack(SDL_Surface* rendered, Glyph& glyph) {
+    constexpr int kGap = 1;  // keeps smooth sampling from reaching a neighbour
+    // A page holds about a hundred glyphs of this size.
+    int side = 256;
+    while (side < 4096 && side < height_ * 10) side *= 2;
+    const int w = rendered->w, h = rendered->h;
+    if (w + kGap > side || h + kGap > side) {
+        side = 1;
+        while (side < std::max(w, h) + kGap) side *= 2;
+        page_.reset(nullptr);
+    }
+    if (page_ && shelfX_ + w + kGap > page_->pixelWidth()) {
+        shelfX_ = 0;
+        shelfY_ += shelfHeight_;
+        shelfHeight_ = 0;
+    }
+    if (page_ && shelfY_ + h + kGap > page_->pixelHeight()) page_.reset(nullptr);
+    if (!page_) {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!surface) return;
+        SDL_FillRect(surface, nullptr, 0);
+        page_ = Texture::createFromSurface(surface);
+        shelfX_ = shelfY_ = shelfHeight_ = 0;
+    }
+    SDL_Rect area{shelfX_, shelfY_, w, h};
+    SDL_SetSurfaceBlendMode(rendered, SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(rendered, nullptr, page_->surface(), &area);
+    page_->updated(area);
+    glyph.texture = page_;
+    glyph.x = shelfX_;
+    glyph.y = shelfY_;
+    glyph.width = w;
+    glyph.height = h;
+    shelfX_ += w + kGap;
+    shelfHeight_ = std::max(shelfHeight_, h + kGap);
 }
 
 std::u32string decodeUtf8(const std::string& text) {

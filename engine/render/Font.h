@@ -9,14 +9,18 @@
 #include "engine/render/Texture.h"
 
 typedef struct _TTF_Font TTF_Font;
+struct SDL_Surface;
 
 namespace engine {
 
-// One glyph rendered white, to be tinted when drawn. Its picture is as tall
-// as the font's line box, so it sits at the line's top.
+// One glyph rendered white, to be tinted when drawn: a region of one of its
+// font's atlas pages, as tall as the font's line box, so it sits at the line's
+// top. The glyphs of a font share few pages, so a label draws in few calls.
 struct Glyph {
-    RefPtr<Texture> texture;  // null for glyphs that draw nothing
-    int advance = 0;          // pixels
+    RefPtr<Texture> texture;  // the page; null for glyphs that draw nothing
+    int x = 0, y = 0;         // the region in the page, pixels from its top-left
+    int width = 0, height = 0;
+    int advance = 0;  // pixels
 };
 
 // A TrueType face at one pixel size, with its glyphs cached.
@@ -40,6 +44,8 @@ public:
 private:
     Font(TTF_Font* font, int pixelSize, const std::string& path);
     static std::string& fallbackPath();
+    // Copies a rendered glyph into a page with room for it.
+    void pack(SDL_Surface* rendered, Glyph& glyph);
 
     TTF_Font* font_;
     std::string path_;
@@ -47,6 +53,8 @@ private:
     int height_;
     int lineSkip_;
     std::map<uint32_t, Glyph> glyphs_;
+    RefPtr<Texture> page_;  // the page being filled
+    int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
 };
 
 // Decodes UTF-8 into code points; a malformed byte stands for itself.

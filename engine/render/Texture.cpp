@@ -1,11 +1,11 @@
 #include "engine/render/Texture.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <set>
 
 #include "engine/base/Log.h"
+#include "engine/render/PictureFile.h"
 
 namespace engine {
 
@@ -17,6 +17,11 @@ std::set<Texture*>& liveTextures() {
 }
 }  // namespace
 
+bool& Texture::decodeAhead() {
+    static bool on = false;
+    return on;
+}
+
 void Texture::releaseRendererTextures() {
     for (Texture* texture : liveTextures()) {
         if (texture->texture_) SDL_DestroyTexture(texture->texture_);
@@ -25,23 +30,36 @@ void Texture::releaseRendererTextures() {
     }
 }
 
+size_t Texture::liveCount() { return liveTextures().size(); }
+
+size_t Texture::liveBytes() {
+    size_t bytes = 0;
+    for (const Texture* texture : liveTextures()) {
+        const size_t pixels = static_cast<size_t>(texture->width_) * texture->height_ * 4;
+        if (texture->surface_) bytes += pixels;
+        if (texture->texture_) bytes += pixels;
+    }
+    return bytes;
+}
+
 Texture* Texture::createFromFile(const std::string& path) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded) {
-        logError("cannot load picture " + path + ": " + IMG_GetError());
-        return nullptr;
+    int width = 0, height = 0;
+    if (!readPictureSize(path, width, height)) {
+        // Not a picture we can measure: decode it to know.
+        DecodedPicture picture = decodePicture(path);
+        if (!picture.surface) return nullptr;
+        Texture* texture = createFromSurface(picture.surface);
+        texture->opaque_ = picture.opaque;
+        texture->path_ = path;
+        return texture;
     }
-    // One pixel format for every picture: the renderers' own, so drawing
-    // never converts on the fly.
-    const bool opaque = !SDL_ISPIXELFORMAT_ALPHA(loaded->format->format) && !loaded->format->palette;
-    SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
-    if (!surface) {
-        logError("cannot convert picture " + path + ": " + SDL_GetError());
-        return nullptr;
-    }
-    Texture* texture = createFromSurface(surface);
-    texture->opaque_ = opaque;
+    auto* texture = new Texture();
+    texture->path_ = path;
+    texture->width_ = width;
+    texture->height_ = height;
+    if (decodeAhead()) texture->decode_ = PictureDecode::start(path);
+    liveTextures().insert(texture);
+    texture->autorelease();
     return texture;
 }
 
@@ -62,16 +80,60 @@ Texture::~Texture() {
     if (surface_) SDL_FreeSurface(surface_);
 }
 
-SDL_Texture* Texture::textureFor(SDL_Renderer* renderer) {
+void Texture::takeDecoded() {
+    if (surface_ || failed_) return;
+    DecodedPicture picture = decode_ ? decode_->take() : decodePicture(path_);
+    decode_.reset();
+    if (!picture.surface) {
+        failed_ = true;
+        return;
+    }
+    surface_ = picture.surface;
+    opaque_ = picture.opaque;
+}
+
+bool Texture::load() {
+    if (texture_) return true;
+    takeDecoded();
+    return surface_ != nullptr;
+}
+
+SDL_Texture* Texture::textureFor(SDL_Renderer* renderer, bool wait) {
     if (texture_ && owner_ == renderer) return texture_;
+    if (!wait && decode_ && !decode_->isDone()) return nullptr;
     if (texture_) SDL_DestroyTexture(texture_);
-    texture_ = SDL_CreateTextureFromSurface(renderer, surface_);
+    texture_ = nullptr;
     owner_ = renderer;
+    takeDecoded();
+    if (!surface_) return nullptr;
+    texture_ = SDL_CreateTextureFromSurface(renderer, surface_);
     if (texture_) {
         SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
+        sharp_ = false;
+        // The file can be read again should another renderer need it.
+        if (!path_.empty()) {
+            SDL_FreeSurface(surface_);
+            surface_ = nullptr;
+        }
     }
     return texture_;
+}
+
+bool Texture::isReady() const { return !decode_ || decode_->isDone(); }
+
+void Texture::setSharp(SDL_Renderer* renderer, bool sharp) {
+    if (!texture_ || sharp == sharp_) return;
+    // The setting applies at once, so quads queued with the old one go first.
+    SDL_RenderFlush(renderer);
+    SDL_SetTextureScaleMode(texture_, sharp ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    sharp_ = sharp;
+}
+
+void Texture::updated(const SDL_Rect& area) {
+    if (!texture_ || !surface_) return;
+    const auto* pixels = static_cast<const Uint8*>(surface_->pixels) + area.y * surface_->pitch + area.x * 4;
+    SDL_UpdateTexture(texture_, &area, pixels, surface_->pitch);
 }
 
 }  // namespace engine

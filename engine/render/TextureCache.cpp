@@ -23,4 +23,13 @@ Texture* TextureCache::addImage(const std::string& name) {
     return texture;
 }
 
+void TextureCache::removeUnusedTextures() {
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (it->second->referenceCount() == 1)
+            it = textures_.erase(it);
+        else
+            ++it;
+    }
+}
+
 }  // namespace engine

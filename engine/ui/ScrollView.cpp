@@ -104,7 +104,10 @@ bool ScrollView::clipContains(const Vec2& world) const {
 }
 
 void ScrollView::update(float dt) {
-    if (barVisibleFor_ > 0) barVisibleFor_ -= dt;
+    if (barVisibleFor_ > 0) {
+        barVisibleFor_ -= dt;
+        if (barVisibleFor_ <= 0 && scrollBar_) requestRedraw();  // the bar goes
+    }
     if (dragging_) return;
     float now = offset();
     const float low = minOffset();

@@ -1,0 +1,186 @@
+#include "engine/render/PictureFile.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <condition_variable>
+#include <cstdio>
+#include <cstring>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+
+namespace {
+unsigned bigEndian(const unsigned char* p, int bytes) {
+    unsigned value = 0;
+    for (int i = 0; i < bytes; ++i) value = (value << 8) | p[i];
+    return value;
+}
+
+bool pngSize(std::FILE* file, int& width, int& height) {
+    unsigned char head[24];
+    if (std::fread(head, 1, sizeof head, file) != sizeof head) return false;
+    static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (std::memcmp(head, signature, 8) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0) return false;
+    width = static_cast<int>(bigEndian(head + 16, 4));
+    height = static_cast<int>(bigEndian(head + 20, 4));
+    return true;
+}
+
+// Walks the JPEG segments up to the first start-of-frame, which holds the size.
+bool jpegSize(std::FILE* file, int& width, int& height) {
+    unsigned char marker[4];
+    if (std::fread(marker, 1, 2, file) != 2 || marker[0] != 0xFF || marker[1] != 0xD8) return false;
+    for (int segments = 0; segments < 1000; ++segments) {
+        if (std::fread(marker, 1, 4, file) != 4 || marker[0] != 0xFF) return false;
+        const unsigned code = marker[1];
+        const long length = static_cast<long>(bigEndian(marker + 2, 2));
+        if (length < 2) return false;
+        const bool startOfFrame = code >= 0xC0 && code <= 0xCF && code != 0xC4 && code != 0xC8 && code != 0xCC;
+        if (startOfFrame) {
+            unsigned char frame[5];
+            if (std::fread(frame, 1, sizeof frame, file) != sizeof frame) return false;
+            height = static_cast<int>(bigEndian(frame + 1, 2));
+            width = static_cast<int>(bigEndian(frame + 3, 2));
+            return true;
+        }
+        if (std::fseek(file, length - 2, SEEK_CUR) != 0) return false;
+    }
+    return false;
+}
+}  // namespace
+
+bool readPictureSize(const std::string& path, int& width, int& height) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return false;
+    bool found = pngSize(file, width, height);
+    if (!found) {
+        std::rewind(file);
+        found = jpegSize(file, width, height);
+    }
+    std::fclose(file);
+    return found && width > 0 && height > 0 && width <= 16384 && height <= 16384;
+}
+
+DecodedPicture decodePicture(const std::string& path) {
+    DecodedPicture picture;
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) {
+        logError("cannot load picture " + path + ": " + IMG_GetError());
+        return picture;
+    }
+    // One pixel format for every picture: the renderers' own, so drawing
+    // never converts on the fly.
+    picture.opaque = !SDL_ISPIXELFORMAT_ALPHA(loaded->format->format) && !loaded->format->palette;
+    picture.surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    if (!picture.surface) logError("cannot convert picture " + path + ": " + SDL_GetError());
+    return picture;
+}
+
+struct PictureDecode::State {
+    std::string path;
+    mutable std::mutex mutex;
+    std::condition_variable finished;
+    bool done = false;
+    bool taken = false;
+    DecodedPicture result;
+};
+
+// A few threads that decode in the order asked. Decodes are shared with
+// their textures, so a texture that dies first leaves nothing dangling.
+class DecodeWorkers {
+public:
+    static DecodeWorkers& instance() {
+        static DecodeWorkers workers;
+        return workers;
+    }
+
+    void add(std::shared_ptr<PictureDecode> decode) {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (threads_.empty()) {
+                stopping_ = false;
+                const unsigned cores = std::thread::hardware_concurrency();
+                const unsigned count = cores > 4 ? 3 : cores > 2 ? 2 : 1;
+                for (unsigned i = 0; i < count; ++i) threads_.emplace_back([this] { work(); });
+            }
+            queue_.push_back(std::move(decode));
+        }
+        wake_.notify_one();
+    }
+
+    void stop() {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_all();
+        for (std::thread& thread : threads_) thread.join();
+        threads_.clear();
+    }
+
+    ~DecodeWorkers() { stop(); }
+
+private:
+    void work() {
+        for (;;) {
+            std::shared_ptr<PictureDecode> next;
+            {
+                std::unique_lock<std::mutex> lock(mutex_);
+                wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+                if (queue_.empty()) return;
+                next = std::move(queue_.front());
+                queue_.pop_front();
+            }
+            PictureDecode::State& state = *next->state_;
+            DecodedPicture picture = decodePicture(state.path);
+            {
+                std::lock_guard<std::mutex> lock(state.mutex);
+                state.result = picture;
+                state.done = true;
+            }
+            state.finished.notify_all();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::shared_ptr<PictureDecode>> queue_;
+    std::vector<std::thread> threads_;
+    bool stopping_ = false;
+};
+
+PictureDecode::PictureDecode(std::string path) : state_(new State) { state_->path = std::move(path); }
+
+PictureDecode::~PictureDecode() {
+    if (!state_->taken && state_->result.surface) SDL_FreeSurface(state_->result.surface);
+}
+
+std::shared_ptr<PictureDecode> PictureDecode::start(const std::string& path) {
+    std::shared_ptr<PictureDecode> decode(new PictureDecode(path));
+    DecodeWorkers::instance().add(decode);
+    return decode;
+}
+
+void PictureDecode::stopWorkers() { DecodeWorkers::instance().stop(); }
+
+bool PictureDecode::isDone() const {
+    std::lock_guard<std::mutex> lock(state_->mutex);
+    return state_->done;
+}
+
+DecodedPicture PictureDecode::take() {
+    std::unique_lock<std::mutex> lock(state_->mutex);
+    state_->finished.wait(lock, [this] { return state_->done; });
+    if (state_->taken) return DecodedPicture();
+    state_->taken = true;
+    return state_->result;
+}
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+struct SDL_Surface;
+
+namespace engine {
+
+// A picture file read in the renderers' pixel format (ARGB8888).
+struct DecodedPicture {
+    SDL_Surface* surface = nullptr;  // null when the file could not be decoded
+    bool opaque = false;             // no pixel is see-through (a JPEG, say)
+};
+
+// The pixel size a PNG or JPEG file declares in its header, read without
+// decoding it. False for other files and damaged headers.
+bool readPictureSize(const std::string& path, int& width, int& height);
+
+// Decodes now, on the calling thread; logs why when it fails.
+DecodedPicture decodePicture(const std::string& path);
+
+// A decode running on a worker thread. Whoever holds the last reference
+// frees an unclaimed surface.
+class PictureDecode {
+public:
+    // Starts decoding `path` on a worker.
+    static std::shared_ptr<PictureDecode> start(const std::string& path);
+    // Lets running decodes finish and stops the workers (before IMG_Quit).
+    static void stopWorkers();
+
+    bool isDone() const;
+    // Waits for the result and hands it over (once; later calls get nothing).
+    DecodedPicture take();
+
+    ~PictureDecode();
+
+private:
+    struct State;
+    explicit PictureDecode(std::string path);
+    std::unique_ptr<State> state_;
+    friend class DecodeWorkers;
+};
+
+}  // namespace engine
