@@ -1,15 +1,9 @@
-// One frame (update + render) of a busy screen through the software
-// renderer, and a whole process from start to its first rendered frame.
+// One frame (update + render) of a busy made-up screen through the software
+// renderer: the engine's own cost, without the game.
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "engine/platform/Runner.h"
@@ -19,8 +13,6 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
-
-extern char** environ;
 
 using namespace engine;
 
@@ -68,28 +60,5 @@ static void BM_FrameWith100LabelledButtons(benchmark::State& state) {
     SDL_FreeSurface(surface);
 }
 BENCHMARK(BM_FrameWith100LabelledButtons)->Unit(benchmark::kMillisecond);
-
-static void BM_ProcessStartToFirstFrame(benchmark::State& state) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "velmora-bench";
-    std::filesystem::create_directories(folder);
-    const std::string script = (folder / "first-frame.txt").string();
-    const std::string shot = (folder / "first-frame.png").string();
-    std::ofstream(script) << "shot " << shot << "\nquit\n";
-    const std::string save = (folder / "save").string();
-    std::string binary = VELMORA_BINARY;
-    std::vector<std::string> args = {binary, "--headless", "--save-dir", save, "--script", script};
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    for (auto _ : state) {
-        pid_t pid;
-        posix_spawn(&pid, binary.c_str(), nullptr, nullptr, argv.data(), environ);
-        int status = 0;
-        waitpid(pid, &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("the game failed");
-    }
-    std::filesystem::remove_all(folder);
-}
-BENCHMARK(BM_ProcessStartToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 
 BENCHMARK_MAIN();
