@@ -94,7 +94,10 @@ std::unique_ptr<GameStage> GameStage::open(Output output, std::string& why) {
     store->setFromText("unlockBlockNum", "5");
     AudioService::setInstance(std::make_unique<SilentAudio>());
     GLView::setDefaultFrameSize(Size(kFrameWidth, kFrameHeight));
-    if (output == Output::Window) {
+    stage->window_ = output == Output::Window;
+    if (stage->window_) {
+        // Frames as fast as they can be made, as the baseline draws them.
+        SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
         stage->backend_ = createWindowBackend("bench", kFrameWidth, kFrameHeight, 1.0f, GLContextAttrs());
         Texture::setDecodeAhead(true);
     } else {
@@ -138,15 +141,24 @@ void GameStage::run(Scene* scene) {
 
 double GameStage::frame() {
     Director* director = Director::getInstance();
+    const auto whole = Clock::now();
     director->step(1.0f / 60);
     requestRedraw();
     GLView* view = director->getOpenGLView();
     const auto start = Clock::now();
     Renderer renderer(backend_->renderer(), kFrameWidth, kFrameHeight, view->getScaleX(), view->getVisibleOrigin());
+    renderer.setWaitForPictures(!window_);
     director->render(renderer);
     backend_->present();
     SDL_RenderFlush(backend_->renderer());
+    wholeFrame_ = secondsSince(whole);
     return secondsSince(start);
+}
+
+void GameStage::pressBack() {
+    EventDispatcher* input = Director::getInstance()->getEventDispatcher();
+    input->keyPressed(KeyCode::Escape);
+    input->keyReleased(KeyCode::Escape);
 }
 
 void GameStage::tap(float x, float y) {

@@ -28,16 +28,22 @@ public:
 
     void run(engine::Scene* scene);
     // One frame as a player sees it: update, draw everything, present.
-    // Returns the seconds the drawing and presenting took.
+    // Returns the seconds the drawing and presenting took; wholeFrame() is
+    // the last frame with its update (where a tap builds the next screen).
     double frame();
-    // Touches in layout units (640 across), as scripts give them.
+    double wholeFrame() const { return wholeFrame_; }
+    // Touches in layout units (640 across), as scripts give them; the lift
+    // comes a frame later. The back key, pressed and released.
     void tap(float x, float y);
+    void pressBack();
     engine::Backend& backend() { return *backend_; }
 
 private:
     GameStage() = default;
     std::unique_ptr<engine::Backend> backend_;
     std::string saveFolder_;
+    double wholeFrame_ = 0;
+    bool window_ = false;
 };
 
 struct FrameTimes {

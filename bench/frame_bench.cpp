@@ -4,8 +4,10 @@
 #include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <string>
 
+#include "engine/platform/FramePacer.h"
 #include "engine/platform/Runner.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
@@ -60,5 +62,19 @@ static void BM_FrameWith100LabelledButtons(benchmark::State& state) {
     SDL_FreeSurface(surface);
 }
 BENCHMARK(BM_FrameWith100LabelledButtons)->Unit(benchmark::kMillisecond);
+
+// The window's frame pacing with nothing to draw: frames a second.
+static void BM_FramePacing(benchmark::State& state) {
+    FramePacer pacer;
+    const int frames = 180;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < frames; ++i) pacer.waitForNextFrame(1.0 / 60);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(seconds / frames);
+        state.counters["frames_per_second"] = frames / seconds;
+    }
+}
+BENCHMARK(BM_FramePacing)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

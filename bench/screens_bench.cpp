@@ -106,6 +106,49 @@ static void BM_StartUpToFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_StartUpToFirstFrame)->Arg(0)->Arg(1)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// Frames across screen changes as a player makes them: a riddle opened and
+// closed, the chapter list, chapter 1 started. The slowest whole frame
+// (update, draw, present) is the stall a player would see.
+static void BM_ScreenChanges(benchmark::State& state) {
+    std::string why;
+    auto stage = GameStage::open(outputOf(state), why);
+    if (!stage) {
+        state.SkipWithError(why.c_str());
+        return;
+    }
+    stage->run(SelectScene::createScene());
+    std::vector<double> whole;
+    auto frames = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            stage->frame();
+            whole.push_back(stage->wholeFrame());
+        }
+    };
+    for (auto _ : state) {
+        for (int memo = 0; memo < 3; ++memo) {
+            stage->tap(125 + 195 * memo, 245);
+            frames(40);
+            stage->pressBack();
+            frames(40);
+        }
+        stage->tap(590, 50);
+        frames(40);
+        stage->tap(320, 318);
+        frames(60);
+        for (int k = 0; k < 6; ++k) {
+            stage->tap(222, 700);
+            frames(30);
+        }
+        state.SetIterationTime(summarise(whole).max / 1000);
+    }
+    const FrameTimes times = summarise(whole);
+    state.counters["median_ms"] = times.median;
+    state.counters["max_ms"] = times.max;
+    state.counters["goal_max_ms"] = 16.7;
+    state.SetLabel(outputOf(state) == Output::Window ? "window" : "software");
+}
+BENCHMARK(BM_ScreenChanges)->Arg(0)->Arg(1)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 namespace {
 // Opens every riddle of the board in turn (tap, back), scrolling row by row.
 std::string browseAllRiddlesScript(double settle) {
@@ -126,6 +169,7 @@ std::string browseAllRiddlesScript(double settle) {
         out << "wait 0.02\nmove 222 805\nwait 0.1\nmove 222 805\nwait 0.02\nup 222 805\nwait 0.8\n";
         openRow(830);
     }
+    out << "quit\n";  // a window stays open after its script
     return out.str();
 }
 

@@ -4,6 +4,9 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <sys/stat.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <cstdio>
 #include <fstream>
@@ -216,6 +219,12 @@ void useAssetsFolder(const std::string& folder) {
 
 int runApplication(Application& app, const LaunchOptions& options) {
     setLogProgramName(options.programName);
+#ifdef __GLIBC__
+    // Decoded pictures are large and short-lived: hand their memory back to
+    // the system when freed. Left alone, glibc raises this threshold after
+    // the first large free and keeps such blocks in its heaps from then on.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     const std::string assets = findAssetsFolder(options.assetsDir);
     if (!isFolder(assets)) {
         logError("no asset folder at " + assets + " (use --assets DIR)");

@@ -36,6 +36,7 @@ void Renderer::clear(const Color4B& color) {
     clearPending_ = true;
     clearColor_ = color;
     skipped_ = 0;
+    drawCalls_ = 0;
 }
 
 void Renderer::clearNow() {
@@ -44,6 +45,7 @@ void Renderer::clearNow() {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, clearColor_.r, clearColor_.g, clearColor_.b, clearColor_.a);
     SDL_RenderClear(renderer_);
+    ++drawCalls_;
     applyClip();
 }
 
@@ -82,6 +84,7 @@ void Renderer::drawTextureRegion(Texture* texture, const SDL_Rect& source, const
     SDL_SetTextureAlphaMod(sdlTexture, alpha);
     SDL_SetTextureBlendMode(sdlTexture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderCopyF(renderer_, sdlTexture, &source, &target);
+    ++drawCalls_;
 }
 
 void Renderer::drawQuads(Texture* texture, const std::vector<TexturedQuad>& quads) {
@@ -120,6 +123,7 @@ void Renderer::drawQuads(Texture* texture, const std::vector<TexturedQuad>& quad
     SDL_SetTextureBlendMode(sdlTexture, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer_, sdlTexture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                        static_cast<int>(indices.size()));
+    ++drawCalls_;
 }
 
 void Renderer::fillRect(const Rect& world, const Color4B& color) {
@@ -129,6 +133,7 @@ void Renderer::fillRect(const Rect& world, const Color4B& color) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
     SDL_RenderFillRectF(renderer_, &target);
+    ++drawCalls_;
 }
 
 void Renderer::pushClip(const Rect& world) {

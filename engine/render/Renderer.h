@@ -33,6 +33,8 @@ public:
     // out of the frame (false) and counted in skippedPictures().
     void setWaitForPictures(bool wait) { waitForPictures_ = wait; }
     int skippedPictures() const { return skipped_; }
+    // Calls made to SDL this frame: clears, quads and batches, fills.
+    int drawCalls() const { return drawCalls_; }
 
     // The clear happens with the first drawing, and not at all when that is an
     // opaque picture covering the whole frame.
@@ -71,6 +73,7 @@ private:
     Color4B clearColor_;
     bool waitForPictures_ = true;
     int skipped_ = 0;
+    int drawCalls_ = 0;
     std::vector<Rect> clips_;
 };
 

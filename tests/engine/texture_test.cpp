@@ -1,0 +1,176 @@
+#include "engine/render/Texture.h"
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/base/AutoreleasePool.h"
+#include "engine/render/FileUtils.h"
+#include "engine/render/PictureFile.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Sprite.h"
+#include "support/EngineFixture.h"
+#include "support/SoftwareFrame.h"
+
+using namespace engine;
+
+namespace {
+std::string asset(const std::string& name) { return FileUtils::instance().fullPathFor(name); }
+
+// A copy of an asset cut to its first `bytes`, or with its body overwritten.
+std::string damagedCopy(const std::string& name, size_t bytes, bool garbleAfter) {
+    std::ifstream in(asset(name), std::ios::binary);
+    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (garbleAfter)
+        for (size_t i = bytes; i < data.size(); ++i) data[i] = static_cast<char>(i * 7);
+    else
+        data.resize(bytes);
+    const std::string path = makeTempFolder() + "/" + std::filesystem::path(name).filename().string();
+    std::ofstream(path, std::ios::binary) << data;
+    return path;
+}
+
+Scene* sceneWithPicture(const std::string& name, float scale) {
+    Scene* scene = Scene::create();
+    Sprite* picture = Sprite::create(name);
+    const Vec2 origin = Director::getInstance()->getVisibleOrigin();
+    const Size visible = Director::getInstance()->getVisibleSize();
+    picture->setPosition(origin.x + visible.width / 2, origin.y + visible.height / 2);
+    picture->setScale(scale * visible.height / picture->getContentSize().height);
+    scene->addChild(picture);
+    Director::getInstance()->runWithScene(scene);
+    return scene;
+}
+}  // namespace
+
+TEST_F(EngineFixture, PictureSizesAreReadFromTheFileHeaders) {
+    struct Case {
+        std::string path;
+        bool readable;
+    };
+    const Case cases[] = {
+        {asset("memo.png"), true},
+        {asset("background_sister_room.jpg"), true},
+        {sourceDir() + "/content/riddles.txt", false},
+        {damagedCopy("memo.png", 20, false), false},                     // cut inside the header
+        {damagedCopy("background_sister_room.jpg", 100, false), false},  // cut before the frame size
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        int width = 0, height = 0;
+        ASSERT_EQ(readPictureSize(c.path, width, height), c.readable);
+        if (!c.readable) continue;
+        DecodedPicture decoded = decodePicture(c.path);
+        ASSERT_NE(decoded.surface, nullptr);
+        EXPECT_EQ(width, decoded.surface->w);
+        EXPECT_EQ(height, decoded.surface->h);
+        SDL_FreeSurface(decoded.surface);
+    }
+}
+
+TEST_F(EngineFixture, APictureIsDecodedWhenDrawnAndItsDecodedCopyDroppedOnceUploaded) {
+    Scene* scene = sceneWithPicture("background_sister_room.jpg", 1.0f);
+    Texture* picture = static_cast<Sprite*>(scene->getChildren().front())->getTexture();
+    EXPECT_EQ(picture->surface(), nullptr);  // measured only
+    EXPECT_EQ(picture->pixelWidth(), 1280);
+    {
+        SoftwareFrame frame;
+        frame.render();
+        EXPECT_EQ(picture->surface(), nullptr);  // the renderer holds the pixels now
+        EXPECT_NE(frame.pixel(540, 960), 0u);
+    }
+    // Another renderer reads the file again.
+    SoftwareFrame again;
+    again.render();
+    EXPECT_NE(again.pixel(540, 960), 0u);
+}
+
+TEST_F(EngineFixture, PicturesDecodeAheadOnWorkersAndMayDieBeforeTheirDecodeEnds) {
+    Texture::setDecodeAhead(true);
+    std::vector<RefPtr<Texture>> kept;
+    for (const char* name : {"background_sister_room.jpg", "background_sister_smile.jpg", "memo.png"})
+        kept.emplace_back(Texture::createFromFile(asset(name)));
+    Texture::createFromFile(asset("background_memo_order.jpg"));  // dropped at once
+    AutoreleasePool::instance().drain();
+    Texture::setDecodeAhead(false);
+    SoftwareFrame frame;
+    for (RefPtr<Texture>& texture : kept) {
+        while (!texture->isReady()) SDL_Delay(1);
+        EXPECT_NE(texture->textureFor(frame.sdl(), false), nullptr);
+    }
+}
+
+TEST_F(EngineFixture, ADamagedPictureIsMeasuredButDrawsNothing) {
+    const std::string path = damagedCopy("memo.png", 60, true);
+    RefPtr<Texture> picture(Texture::createFromFile(path));
+    ASSERT_NE(picture.get(), nullptr);
+    EXPECT_EQ(picture->pixelWidth(), 340);
+    EXPECT_FALSE(picture->load());
+    SoftwareFrame frame;
+    Renderer renderer = frame.renderer();
+    renderer.clear(Color4B(0, 0, 0, 255));
+    renderer.drawTexture(picture.get(), Rect(0, 0, 100, 100), Color3B::white(), 255);
+    EXPECT_EQ(renderer.skippedPictures(), 0);  // nothing to wait for
+    EXPECT_EQ(renderer.drawCalls(), 0);
+}
+
+TEST_F(EngineFixture, TheClearIsLeftOutOnlyUnderAnOpaquePictureCoveringTheFrame) {
+    struct Case {
+        const char* picture;
+        float scale;
+        int calls;
+    };
+    const Case cases[] = {
+        {"background_sister_room.jpg", 1.0f, 1},  // covers the frame: no clear
+        {"background_sister_room.jpg", 0.5f, 2},  // leaves black around it
+        {"popup.png", 1.0f, 2},                   // see-through in places
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.picture) + " at " + std::to_string(c.scale));
+        start(1080, 1920);
+        sceneWithPicture(c.picture, c.scale);
+        SoftwareFrame frame;
+        EXPECT_EQ(frame.render(), c.calls);
+        if (c.calls == 2) {
+            EXPECT_EQ(frame.pixel(2, 2), 0u);
+        }
+    }
+}
+
+TEST_F(EngineFixture, ALabelDrawsInOneCallPerAtlasPage) {
+    Scene* scene = Scene::create();
+    Label* label = Label::createWithTTF("Solve this riddle, then the next.", "fonts/RiiTN_R.otf", 12);
+    ASSERT_NE(label, nullptr);
+    label->setPosition(Director::getInstance()->getVisibleOrigin() + Vec2(90, 160));
+    scene->addChild(label);
+    Director::getInstance()->runWithScene(scene);
+    SoftwareFrame frame;
+    EXPECT_EQ(frame.render(), 2);  // the clear and the label
+    Label::setFallbackFont("fonts/03SmartFontUI.otf");
+    label->setString("A \xE2\x86\x92 B");  // the arrow comes from the fallback font's page
+    EXPECT_EQ(frame.render(), 3);
+    Label::setFallbackFont("");
+}
+
+TEST_F(EngineFixture, TheCacheKeepsAPictureOnlyWhileSomethingShowsIt) {
+    TextureCache& cache = TextureCache::instance();
+    cache.clear();
+    Scene* first = sceneWithPicture("background_sister_room.jpg", 1.0f);
+    frames(1);
+    ASSERT_EQ(cache.size(), 1u);
+    Scene* second = Scene::create();
+    second->addChild(Sprite::create("memo.png"));
+    Director::getInstance()->pushScene(second);
+    frames(1);
+    EXPECT_EQ(cache.size(), 2u);  // the covered screen keeps its picture
+    Director::getInstance()->popScene();
+    frames(1);
+    EXPECT_EQ(cache.size(), 1u);  // the memo went with its screen
+    Director::getInstance()->replaceScene(Scene::create());
+    frames(1);
+    EXPECT_EQ(cache.size(), 0u);
+    (void)first;
+}
