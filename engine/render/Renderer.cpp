@@ -20,7 +20,12 @@ SDL_FRect toPixels(const Rect& world, float scale, Vec2 origin, int frameHeight)
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, int frameWidth, int frameHeight, float scale, Vec2 origin)
-    : renderer_(renderer), frameWidth_(frameWidth), frameHeight_(frameHeight), scale_(scale), origin_(origin) {
+    : renderer_(renderer),
+      frameWidth_(frameWidth),
+      frameHeight_(frameHeight),
+      scale_(scale),
+      origin_(origin),
+      visible_(0, 0, static_cast<float>(frameWidth), static_cast<float>(frameHeight)) {
     float scaleX = 1, scaleY = 1;
     SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
     outputScale_ = scaleX;
@@ -51,6 +56,11 @@ void Renderer::clearNow() {
 
 void Renderer::finish() { clearNow(); }
 
+bool Renderer::isHidden(const SDL_FRect& t) const {
+    return t.w <= 0 || t.h <= 0 || t.x >= visible_.maxX() || t.y >= visible_.maxY() || t.x + t.w <= visible_.minX() ||
+           t.y + t.h <= visible_.minY();
+}
+
 void Renderer::chooseFiltering(Texture* texture, float sourceWidth, float targetWidth) {
     const bool exact = sourceWidth > 0 && std::fabs(targetWidth * outputScale_ / sourceWidth - 1) < 0.01f;
     texture->setSharp(renderer_, exact);
@@ -66,7 +76,7 @@ void Renderer::drawTextureRegion(Texture* texture, const SDL_Rect& source, const
                                  uint8_t alpha) {
     if (!texture || alpha == 0) return;
     SDL_FRect target = toPixels(world, scale_, origin_, frameHeight_);
-    if (target.w <= 0 || target.h <= 0) return;
+    if (isHidden(target)) return;
     SDL_Texture* sdlTexture = texture->textureFor(renderer_, waitForPictures_);
     if (!sdlTexture) {
         if (!texture->isReady()) ++skipped_;
@@ -89,12 +99,6 @@ void Renderer::drawTextureRegion(Texture* texture, const SDL_Rect& source, const
 
 void Renderer::drawQuads(Texture* texture, const std::vector<TexturedQuad>& quads) {
     if (!texture || quads.empty()) return;
-    SDL_Texture* sdlTexture = texture->textureFor(renderer_, waitForPictures_);
-    if (!sdlTexture) {
-        if (!texture->isReady()) ++skipped_;
-        return;
-    }
-    clearNow();
     const float u = 1.0f / texture->pixelWidth();
     const float v = 1.0f / texture->pixelHeight();
     std::vector<SDL_Vertex> vertices;
@@ -104,7 +108,7 @@ void Renderer::drawQuads(Texture* texture, const std::vector<TexturedQuad>& quad
     for (const TexturedQuad& q : quads) {
         if (q.alpha == 0) continue;
         const SDL_FRect t = toPixels(q.world, scale_, origin_, frameHeight_);
-        if (t.w <= 0 || t.h <= 0) continue;
+        if (isHidden(t)) continue;
         const SDL_Color c{q.color.r, q.color.g, q.color.b, q.alpha};
         const float u0 = q.sourceX * u, u1 = (q.sourceX + q.sourceWidth) * u;
         const float v0 = q.sourceY * v, v1 = (q.sourceY + q.sourceHeight) * v;
@@ -116,6 +120,12 @@ void Renderer::drawQuads(Texture* texture, const std::vector<TexturedQuad>& quad
         for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(first + k);
     }
     if (indices.empty()) return;
+    SDL_Texture* sdlTexture = texture->textureFor(renderer_, waitForPictures_);
+    if (!sdlTexture) {
+        if (!texture->isReady()) ++skipped_;
+        return;
+    }
+    clearNow();
     const TexturedQuad& first = quads.front();
     chooseFiltering(texture, static_cast<float>(first.sourceWidth), first.world.size.width * scale_);
     SDL_SetTextureColorMod(sdlTexture, 255, 255, 255);
@@ -128,8 +138,9 @@ void Renderer::drawQuads(Texture* texture, const std::vector<TexturedQuad>& quad
 
 void Renderer::fillRect(const Rect& world, const Color4B& color) {
     if (color.a == 0) return;
-    clearNow();
     SDL_FRect target = toPixels(world, scale_, origin_, frameHeight_);
+    if (isHidden(target)) return;
+    clearNow();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
     SDL_RenderFillRectF(renderer_, &target);
@@ -147,6 +158,12 @@ void Renderer::popClip() {
 }
 
 void Renderer::applyClip() {
+    if (clips_.empty()) {
+        visible_ = Rect(0, 0, static_cast<float>(frameWidth_), static_cast<float>(frameHeight_));
+    } else {
+        const SDL_FRect clip = toPixels(clips_.back(), scale_, origin_, frameHeight_);
+        visible_ = Rect(clip.x, clip.y, clip.w, clip.h);
+    }
     if (clearPending_) return;  // set once the clear is done
     if (clips_.empty()) {
         SDL_RenderSetClipRect(renderer_, nullptr);

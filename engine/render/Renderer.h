@@ -6,6 +6,7 @@
 
 struct SDL_Renderer;
 struct SDL_Rect;
+struct SDL_FRect;
 
 namespace engine {
 
@@ -58,6 +59,8 @@ public:
 
 private:
     void applyClip();
+    // Nothing of it can show: outside the frame or the clip.
+    bool isHidden(const SDL_FRect& target) const;
     void clearNow();
     // Sharp sampling where a picture lands pixel for pixel, smooth otherwise.
     void chooseFiltering(Texture* texture, float sourceWidth, float targetWidth);
@@ -75,6 +78,7 @@ private:
     int skipped_ = 0;
     int drawCalls_ = 0;
     std::vector<Rect> clips_;
+    Rect visible_;  // the frame, or the innermost clip, in frame pixels from the top-left
 };
 
 }  // namespace engine
