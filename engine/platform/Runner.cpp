@@ -130,16 +130,18 @@ public:
         return true;
     }
 
-    // With `complete`, pictures still decoding are waited for (a screenshot
-    // shows everything); otherwise they are drawn in a later frame.
-    static void render(Backend& backend, bool complete = true) {
+    // With `wait`, pictures still decoding are waited for (a screenshot shows
+    // everything). Without, they are left out; false then means the frame
+    // lacks some and is not worth showing.
+    static bool render(Backend& backend, bool wait = true) {
         Director* director = Director::getInstance();
         GLView* view = director->getOpenGLView();
-        if (!view || !backend.renderer()) return;
+        if (!view || !backend.renderer()) return false;
         Renderer renderer(backend.renderer(), static_cast<int>(view->getFrameSize().width),
                           static_cast<int>(view->getFrameSize().height), view->getScaleX(), view->getVisibleOrigin());
-        renderer.setWaitForPictures(complete);
+        renderer.setWaitForPictures(wait);
         director->render(renderer);
+        return renderer.skippedPictures() == 0;
     }
 
 private:
@@ -341,11 +343,10 @@ int runApplication(Application& app, const LaunchOptions& options) {
         const float dt = backend->nextFrameTime(director->getAnimationInterval());
         director->step(dt);
         if (director->hasEnded()) break;
-        // Drawn and presented only when something changed since the last frame.
-        if (!options.headless && isRedrawRequested()) {
-            ScriptPlayer::render(*backend, false);
-            backend->present();
-        }
+        // Drawn only when something changed since the last frame. A frame
+        // missing a picture still being decoded is not presented: the last
+        // one stays up, and the next frame tries again.
+        if (!options.headless && isRedrawRequested() && ScriptPlayer::render(*backend, false)) backend->present();
     }
     if (status == 2) logError(options.script + ": line " + std::to_string(player.failedLine()) + " failed");
     shutdown(backend);
