@@ -100,9 +100,11 @@ std::unique_ptr<GameStage> GameStage::open(Output output, std::string& why) {
         SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
         stage->backend_ = createWindowBackend("bench", kFrameWidth, kFrameHeight, 1.0f, GLContextAttrs());
         Texture::setDecodeAhead(true);
+        Texture::setShrinkToDrawnSize(true);
     } else {
         stage->backend_ = createHeadlessBackend(kFrameWidth, kFrameHeight);
         Texture::setDecodeAhead(false);
+        Texture::setShrinkToDrawnSize(false);
     }
     if (!stage->backend_) {
         why = "cannot open the output";

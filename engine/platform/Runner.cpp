@@ -291,6 +291,7 @@ int runApplication(Application& app, const LaunchOptions& options) {
         setLinkMode(LinkMode::Browser);
         // A window shows what it draws: decode pictures before they are due.
         Texture::setDecodeAhead(true);
+        Texture::setShrinkToDrawnSize(true);
     }
 
     int status = 0;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
@@ -83,8 +84,90 @@ DecodedPicture decodePicture(const std::string& path) {
     return picture;
 }
 
+SDL_Surface* shrinkPicture(SDL_Surface* picture, int width, int height) {
+    if (!picture || width < 1 || height < 1 || width > picture->w || height > picture->h) return nullptr;
+    SDL_Surface* source = picture->format->format == SDL_PIXELFORMAT_ARGB8888
+                              ? picture
+                              : SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_Surface* out =
+        source ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
+    if (!out) {
+        if (source && source != picture) SDL_FreeSurface(source);
+        return nullptr;
+    }
+    // Which source pixels each new one covers along one axis, and how much of
+    // each: weights in 1/256ths that add up to 256 per new pixel.
+    struct Span {
+        int first;
+        std::vector<int> weights;
+    };
+    auto spans = [](int from, int to) {
+        std::vector<Span> out(static_cast<size_t>(to));
+        const double step = static_cast<double>(from) / to;
+        for (int i = 0; i < to; ++i) {
+            const double begin = i * step, end = (i + 1) * step;
+            Span& span = out[static_cast<size_t>(i)];
+            span.first = static_cast<int>(begin);
+            int given = 0;
+            for (int s = span.first; s < from && s < end; ++s) {
+                const double cover = std::min<double>(end, s + 1) - std::max<double>(begin, s);
+                const int w = static_cast<int>(cover / step * 256 + 0.5);
+                span.weights.push_back(w);
+                given += w;
+            }
+            if (!span.weights.empty()) span.weights.back() += 256 - given;
+        }
+        return out;
+    };
+    const std::vector<Span> columns = spans(source->w, width);
+    const std::vector<Span> rows = spans(source->h, height);
+    // Across first, into opacity-weighted channels; then down.
+    std::vector<uint32_t> across(static_cast<size_t>(width) * source->h * 4);
+    for (int y = 0; y < source->h; ++y) {
+        const auto* line = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(source->pixels) +
+                                                             static_cast<size_t>(y) * source->pitch);
+        uint32_t* to = &across[static_cast<size_t>(y) * width * 4];
+        for (int x = 0; x < width; ++x, to += 4) {
+            const Span& span = columns[static_cast<size_t>(x)];
+            uint32_t a = 0, r = 0, g = 0, b = 0;
+            for (size_t k = 0; k < span.weights.size(); ++k) {
+                const uint32_t p = line[span.first + static_cast<int>(k)];
+                const uint32_t wa = span.weights[k] * (p >> 24);
+                a += wa;
+                r += wa * ((p >> 16) & 0xFF) / 255;
+                g += wa * ((p >> 8) & 0xFF) / 255;
+                b += wa * (p & 0xFF) / 255;
+            }
+            to[0] = a, to[1] = r, to[2] = g, to[3] = b;  // each times 256
+        }
+    }
+    for (int y = 0; y < height; ++y) {
+        const Span& span = rows[static_cast<size_t>(y)];
+        auto* line =
+            reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out->pixels) + static_cast<size_t>(y) * out->pitch);
+        for (int x = 0; x < width; ++x) {
+            uint64_t sum[4] = {0, 0, 0, 0};
+            for (size_t k = 0; k < span.weights.size(); ++k) {
+                const uint32_t* from = &across[(static_cast<size_t>(span.first) + k) * width * 4 + x * 4];
+                for (int c = 0; c < 4; ++c) sum[c] += static_cast<uint64_t>(span.weights[k]) * from[c];
+            }
+            const uint64_t a = sum[0];  // times 65536
+            uint32_t pixel = static_cast<uint32_t>(std::min<uint64_t>(255, (a + 32768) >> 16)) << 24;
+            if (a > 0) {
+                for (int c = 1; c < 4; ++c) {
+                    const uint64_t value = std::min<uint64_t>(255, (sum[c] * 255 + a / 2) / a);
+                    pixel |= static_cast<uint32_t>(value) << (8 * (3 - c));
+                }
+            }
+            line[x] = pixel;
+        }
+    }
+    if (source != picture) SDL_FreeSurface(source);
+    return out;
+}
+
 struct PictureDecode::State {
-    std::string path;
+    std::function<DecodedPicture()> work;
     mutable std::mutex mutex;
     std::condition_variable finished;
     bool done = false;
@@ -139,7 +222,8 @@ private:
                 queue_.pop_front();
             }
             PictureDecode::State& state = *next->state_;
-            DecodedPicture picture = decodePicture(state.path);
+            DecodedPicture picture = state.work();
+            state.work = nullptr;
             {
                 std::lock_guard<std::mutex> lock(state.mutex);
                 state.result = picture;
@@ -156,14 +240,20 @@ private:
     bool stopping_ = false;
 };
 
-PictureDecode::PictureDecode(std::string path) : state_(new State) { state_->path = std::move(path); }
+PictureDecode::PictureDecode(std::function<DecodedPicture()> work) : state_(new State) {
+    state_->work = std::move(work);
+}
 
 PictureDecode::~PictureDecode() {
     if (!state_->taken && state_->result.surface) SDL_FreeSurface(state_->result.surface);
 }
 
 std::shared_ptr<PictureDecode> PictureDecode::start(const std::string& path) {
-    std::shared_ptr<PictureDecode> decode(new PictureDecode(path));
+    return start([path] { return decodePicture(path); });
+}
+
+std::shared_ptr<PictureDecode> PictureDecode::start(std::function<DecodedPicture()> work) {
+    std::shared_ptr<PictureDecode> decode(new PictureDecode(std::move(work)));
     DecodeWorkers::instance().add(decode);
     return decode;
 }

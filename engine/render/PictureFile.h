@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -20,12 +21,19 @@ bool readPictureSize(const std::string& path, int& width, int& height);
 // Decodes now, on the calling thread; logs why when it fails.
 DecodedPicture decodePicture(const std::string& path);
 
+// A new picture of width x height, each pixel the average of the ones it
+// covers, weighted by how opaque they are (so see-through pixels lend no
+// colour to the edges). For shrinking only; null when out of memory.
+SDL_Surface* shrinkPicture(SDL_Surface* picture, int width, int height);
+
 // A decode running on a worker thread. Whoever holds the last reference
 // frees an unclaimed surface.
 class PictureDecode {
 public:
     // Starts decoding `path` on a worker.
     static std::shared_ptr<PictureDecode> start(const std::string& path);
+    // Starts other work making a picture (decoding and shrinking, say).
+    static std::shared_ptr<PictureDecode> start(std::function<DecodedPicture()> work);
     // Lets running decodes finish and stops the workers (before IMG_Quit).
     static void stopWorkers();
 
@@ -37,7 +45,7 @@ public:
 
 private:
     struct State;
-    explicit PictureDecode(std::string path);
+    explicit PictureDecode(std::function<DecodedPicture()> work);
     std::unique_ptr<State> state_;
     friend class DecodeWorkers;
 };

@@ -68,24 +68,39 @@ void Renderer::chooseFiltering(Texture* texture, float sourceWidth, float target
 
 void Renderer::drawTexture(Texture* texture, const Rect& world, const Color3B& color, uint8_t alpha) {
     if (!texture || alpha == 0) return;
-    SDL_Rect source{0, 0, texture->pixelWidth(), texture->pixelHeight()};
-    drawTextureRegion(texture, source, world, color, alpha);
+    drawPicture(texture, nullptr, world, color, alpha);
 }
 
 void Renderer::drawTextureRegion(Texture* texture, const SDL_Rect& source, const Rect& world, const Color3B& color,
                                  uint8_t alpha) {
     if (!texture || alpha == 0) return;
+    drawPicture(texture, &source, world, color, alpha);
+}
+
+void Renderer::drawPicture(Texture* texture, const SDL_Rect* region, const Rect& world, const Color3B& color,
+                           uint8_t alpha) {
     SDL_FRect target = toPixels(world, scale_, origin_, frameHeight_);
     if (isHidden(target)) return;
-    SDL_Texture* sdlTexture = texture->textureFor(renderer_, waitForPictures_);
+    // A whole picture may be shrunk to the pixels it covers; a region may not.
+    const int drawnWidth = region ? 0 : static_cast<int>(std::lround(target.w * outputScale_));
+    const int drawnHeight = region ? 0 : static_cast<int>(std::lround(target.h * outputScale_));
+    SDL_Texture* sdlTexture = texture->textureFor(renderer_, waitForPictures_, drawnWidth, drawnHeight);
     if (!sdlTexture) {
         if (!texture->isReady()) ++skipped_;
         return;
     }
+    SDL_Rect source{0, 0, texture->uploadedWidth(), texture->uploadedHeight()};
+    if (region) {
+        // In the picture's own pixels; the renderer's copy may be smaller.
+        const float sx = static_cast<float>(texture->uploadedWidth()) / texture->pixelWidth();
+        const float sy = static_cast<float>(texture->uploadedHeight()) / texture->pixelHeight();
+        source = SDL_Rect{static_cast<int>(region->x * sx), static_cast<int>(region->y * sy),
+                          static_cast<int>(region->w * sx), static_cast<int>(region->h * sy)};
+    }
+    const bool whole = !region || (region->w == texture->pixelWidth() && region->h == texture->pixelHeight());
     const bool opaque = texture->isOpaque() && alpha == 255;
-    if (clearPending_ && opaque && frameFillsOutput_ && clips_.empty() && color == Color3B::white() && target.x <= 0 &&
-        target.y <= 0 && target.x + target.w >= frameWidth_ && target.y + target.h >= frameHeight_ &&
-        source.w == texture->pixelWidth() && source.h == texture->pixelHeight()) {
+    if (clearPending_ && opaque && whole && frameFillsOutput_ && clips_.empty() && color == Color3B::white() &&
+        target.x <= 0 && target.y <= 0 && target.x + target.w >= frameWidth_ && target.y + target.h >= frameHeight_) {
         clearPending_ = false;  // the picture covers every pixel the clear would
     }
     clearNow();

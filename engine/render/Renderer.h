@@ -59,6 +59,8 @@ public:
 
 private:
     void applyClip();
+    // A whole picture (region null) or a part of it, in its own pixels.
+    void drawPicture(Texture* texture, const SDL_Rect* region, const Rect& world, const Color3B& color, uint8_t alpha);
     // Nothing of it can show: outside the frame or the clip.
     bool isHidden(const SDL_FRect& target) const;
     void clearNow();

@@ -22,6 +22,11 @@ bool& Texture::decodeAhead() {
     return on;
 }
 
+bool& Texture::shrinkToDrawnSize() {
+    static bool on = false;
+    return on;
+}
+
 void Texture::releaseRendererTextures() {
     for (Texture* texture : liveTextures()) {
         if (texture->texture_) SDL_DestroyTexture(texture->texture_);
@@ -37,7 +42,7 @@ size_t Texture::liveBytes() {
     for (const Texture* texture : liveTextures()) {
         const size_t pixels = static_cast<size_t>(texture->width_) * texture->height_ * 4;
         if (texture->surface_) bytes += pixels;
-        if (texture->texture_) bytes += pixels;
+        if (texture->texture_) bytes += static_cast<size_t>(texture->uploadedWidth_) * texture->uploadedHeight_ * 4;
     }
     return bytes;
 }
@@ -55,8 +60,8 @@ Texture* Texture::createFromFile(const std::string& path) {
     }
     auto* texture = new Texture();
     texture->path_ = path;
-    texture->width_ = width;
-    texture->height_ = height;
+    texture->width_ = texture->uploadedWidth_ = width;
+    texture->height_ = texture->uploadedHeight_ = height;
     if (decodeAhead()) texture->decode_ = PictureDecode::start(path);
     liveTextures().insert(texture);
     texture->autorelease();
@@ -67,8 +72,8 @@ Texture* Texture::createFromSurface(SDL_Surface* surface) {
     if (!surface) return nullptr;
     auto* texture = new Texture();
     texture->surface_ = surface;
-    texture->width_ = surface->w;
-    texture->height_ = surface->h;
+    texture->width_ = texture->uploadedWidth_ = surface->w;
+    texture->height_ = texture->uploadedHeight_ = surface->h;
     liveTextures().insert(texture);
     texture->autorelease();
     return texture;
@@ -98,29 +103,96 @@ bool Texture::load() {
     return surface_ != nullptr;
 }
 
-SDL_Texture* Texture::textureFor(SDL_Renderer* renderer, bool wait) {
-    if (texture_ && owner_ == renderer) return texture_;
-    if (!wait && decode_ && !decode_->isDone()) return nullptr;
+void Texture::upload(SDL_Renderer* renderer, SDL_Surface* pixels) {
+    SDL_Texture* made = SDL_CreateTextureFromSurface(renderer, pixels);
+    if (!made) return;
+    if (texture_) SDL_DestroyTexture(texture_);
+    texture_ = made;
+    owner_ = renderer;
+    uploadedWidth_ = pixels->w;
+    uploadedHeight_ = pixels->h;
+    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
+    sharp_ = false;
+}
+
+void Texture::startResize(SDL_Surface* full, int width, int height) {
+    const std::string path = path_;
+    const bool opaque = opaque_;
+    resize_ = PictureDecode::start([full, path, width, height, opaque] {
+        DecodedPicture picture;
+        if (full) {
+            picture.surface = full;
+            picture.opaque = opaque;
+        } else {
+            picture = decodePicture(path);
+        }
+        if (picture.surface && width < picture.surface->w && height < picture.surface->h) {
+            SDL_Surface* shrunk = shrinkPicture(picture.surface, width, height);
+            if (shrunk) {
+                SDL_FreeSurface(picture.surface);
+                picture.surface = shrunk;
+            }
+        }
+        return picture;
+    });
+}
+
+SDL_Texture* Texture::textureFor(SDL_Renderer* renderer, bool wait, int drawnWidth, int drawnHeight) {
+    const bool mine = texture_ && owner_ == renderer;
+    const bool shrinking = shrinkToDrawnSize() && !path_.empty() && drawnWidth > 0 && drawnHeight > 0;
+    // Drawn larger than the shrunk copy: make it again, drawing this one meanwhile.
+    if (mine && shrinking && uploadedWidth_ < width_ &&
+        (drawnWidth > uploadedWidth_ * 1.02 + 1 || drawnHeight > uploadedHeight_ * 1.02 + 1)) {
+        if (!resize_) startResize(nullptr, std::min(drawnWidth, width_), std::min(drawnHeight, height_));
+        if (wait || resize_->isDone()) {
+            DecodedPicture picture = resize_->take();
+            resize_.reset();
+            if (picture.surface) {
+                upload(renderer, picture.surface);
+                SDL_FreeSurface(picture.surface);
+            }
+        }
+        return texture_;
+    }
+    if (mine) return texture_;
+    if (!wait && !isReady()) return nullptr;
     if (texture_) SDL_DestroyTexture(texture_);
     texture_ = nullptr;
     owner_ = renderer;
+    // Worth shrinking: a tenth or more smaller each way.
+    const bool shrink = shrinking && drawnWidth < width_ * 0.9 && drawnHeight < height_ * 0.9;
+    if (shrink && !resize_) {
+        takeDecoded();
+        if (!surface_) return nullptr;
+        startResize(surface_, drawnWidth, drawnHeight);
+        surface_ = nullptr;
+        if (!wait) return nullptr;
+    }
+    if (resize_) {
+        if (!wait && !resize_->isDone()) return nullptr;
+        DecodedPicture picture = resize_->take();
+        resize_.reset();
+        if (!picture.surface) {
+            failed_ = true;
+            return nullptr;
+        }
+        upload(renderer, picture.surface);
+        SDL_FreeSurface(picture.surface);
+        return texture_;
+    }
     takeDecoded();
     if (!surface_) return nullptr;
-    texture_ = SDL_CreateTextureFromSurface(renderer, surface_);
-    if (texture_) {
-        SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
-        sharp_ = false;
-        // The file can be read again should another renderer need it.
-        if (!path_.empty()) {
-            SDL_FreeSurface(surface_);
-            surface_ = nullptr;
-        }
+    upload(renderer, surface_);
+    // The file can be read again should another renderer need it.
+    if (texture_ && !path_.empty()) {
+        SDL_FreeSurface(surface_);
+        surface_ = nullptr;
     }
     return texture_;
 }
 
-bool Texture::isReady() const { return !decode_ || decode_->isDone(); }
+bool Texture::isReady() const { return (!decode_ || decode_->isDone()) && (!resize_ || resize_->isDone()); }
 
 void Texture::setSharp(SDL_Renderer* renderer, bool sharp) {
     if (!texture_ || sharp == sharp_) return;
