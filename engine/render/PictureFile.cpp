@@ -121,45 +121,42 @@ SDL_Surface* shrinkPicture(SDL_Surface* picture, int width, int height) {
     };
     const std::vector<Span> columns = spans(source->w, width);
     const std::vector<Span> rows = spans(source->h, height);
-    // Across first, into opacity-weighted channels; then down.
-    std::vector<uint32_t> across(static_cast<size_t>(width) * source->h * 4);
-    for (int y = 0; y < source->h; ++y) {
-        const auto* line = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(source->pixels) +
-                                                             static_cast<size_t>(y) * source->pitch);
-        uint32_t* to = &across[static_cast<size_t>(y) * width * 4];
-        for (int x = 0; x < width; ++x, to += 4) {
-            const Span& span = columns[static_cast<size_t>(x)];
-            uint32_t a = 0, r = 0, g = 0, b = 0;
-            for (size_t k = 0; k < span.weights.size(); ++k) {
-                const uint32_t p = line[span.first + static_cast<int>(k)];
-                const uint32_t wa = span.weights[k] * (p >> 24);
-                a += wa;
-                r += wa * ((p >> 16) & 0xFF) / 255;
-                g += wa * ((p >> 8) & 0xFF) / 255;
-                b += wa * (p & 0xFF) / 255;
-            }
-            to[0] = a, to[1] = r, to[2] = g, to[3] = b;  // each times 256
-        }
-    }
+    // Row by row: the source rows a new row covers, summed down into
+    // opacity-weighted channels, then across.
+    std::vector<uint32_t> down(static_cast<size_t>(source->w) * 4);
     for (int y = 0; y < height; ++y) {
-        const Span& span = rows[static_cast<size_t>(y)];
-        auto* line =
+        std::fill(down.begin(), down.end(), 0);
+        const Span& rowSpan = rows[static_cast<size_t>(y)];
+        for (size_t k = 0; k < rowSpan.weights.size(); ++k) {
+            const auto* line = reinterpret_cast<const uint32_t*>(
+                static_cast<const uint8_t*>(source->pixels) + static_cast<size_t>(rowSpan.first + k) * source->pitch);
+            const uint32_t weight = static_cast<uint32_t>(rowSpan.weights[k]);
+            for (int x = 0; x < source->w; ++x) {
+                const uint32_t p = line[x];
+                const uint32_t wa = weight * (p >> 24);
+                uint32_t* to = &down[static_cast<size_t>(x) * 4];
+                to[0] += wa;
+                to[1] += wa * ((p >> 16) & 0xFF);
+                to[2] += wa * ((p >> 8) & 0xFF);
+                to[3] += wa * (p & 0xFF);
+            }
+        }
+        auto* out_line =
             reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out->pixels) + static_cast<size_t>(y) * out->pitch);
         for (int x = 0; x < width; ++x) {
+            const Span& span = columns[static_cast<size_t>(x)];
             uint64_t sum[4] = {0, 0, 0, 0};
             for (size_t k = 0; k < span.weights.size(); ++k) {
-                const uint32_t* from = &across[(static_cast<size_t>(span.first) + k) * width * 4 + x * 4];
+                const uint32_t* from = &down[(static_cast<size_t>(span.first) + k) * 4];
                 for (int c = 0; c < 4; ++c) sum[c] += static_cast<uint64_t>(span.weights[k]) * from[c];
             }
-            const uint64_t a = sum[0];  // times 65536
+            const uint64_t a = sum[0];  // opacity times 65536
             uint32_t pixel = static_cast<uint32_t>(std::min<uint64_t>(255, (a + 32768) >> 16)) << 24;
             if (a > 0) {
-                for (int c = 1; c < 4; ++c) {
-                    const uint64_t value = std::min<uint64_t>(255, (sum[c] * 255 + a / 2) / a);
-                    pixel |= static_cast<uint32_t>(value) << (8 * (3 - c));
-                }
+                for (int c = 1; c < 4; ++c)
+                    pixel |= static_cast<uint32_t>(std::min<uint64_t>(255, (sum[c] + a / 2) / a)) << (8 * (3 - c));
             }
-            line[x] = pixel;
+            out_line[x] = pixel;
         }
     }
     if (source != picture) SDL_FreeSurface(source);
@@ -190,7 +187,8 @@ public:
             if (threads_.empty()) {
                 stopping_ = false;
                 const unsigned cores = std::thread::hardware_concurrency();
-                const unsigned count = cores > 4 ? 3 : cores > 2 ? 2 : 1;
+                // Two at most: each holds a whole decoded picture while it works.
+                const unsigned count = cores > 2 ? 2 : 1;
                 for (unsigned i = 0; i < count; ++i) threads_.emplace_back([this] { work(); });
             }
             queue_.push_back(std::move(decode));

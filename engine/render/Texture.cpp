@@ -39,11 +39,14 @@ size_t Texture::liveCount() { return liveTextures().size(); }
 
 size_t Texture::liveBytes() {
     size_t bytes = 0;
-    for (const Texture* texture : liveTextures()) {
-        const size_t pixels = static_cast<size_t>(texture->width_) * texture->height_ * 4;
-        if (texture->surface_) bytes += pixels;
-        if (texture->texture_) bytes += static_cast<size_t>(texture->uploadedWidth_) * texture->uploadedHeight_ * 4;
-    }
+    for (const Texture* texture : liveTextures()) bytes += texture->bytes();
+    return bytes;
+}
+
+size_t Texture::bytes() const {
+    size_t bytes = 0;
+    if (surface_) bytes += static_cast<size_t>(width_) * height_ * 4;
+    if (texture_) bytes += static_cast<size_t>(uploadedWidth_) * uploadedHeight_ * 4;
     return bytes;
 }
 

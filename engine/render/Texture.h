@@ -38,6 +38,8 @@ public:
     // Pictures alive now, and the bytes their decoded and GPU-side copies take.
     static size_t liveCount();
     static size_t liveBytes();
+    // The bytes its decoded and GPU-side copies take.
+    size_t bytes() const;
 
     int pixelWidth() const { return width_; }
     int pixelHeight() const { return height_; }

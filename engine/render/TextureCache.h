@@ -18,11 +18,22 @@ public:
     Texture* addImage(const std::string& name);
     // Drops the pictures nothing but the cache holds.
     void removeUnusedTextures();
+    // Once a frame: of the pictures nothing shows any more, keeps the most
+    // recently shown while they fit in the budget, so one shown again soon
+    // is not decoded again.
+    void trimUnusedTextures();
+    void setUnusedBudget(size_t bytes) { unusedBudget_ = bytes; }
     void clear() { textures_.clear(); }
     size_t size() const { return textures_.size(); }
 
 private:
-    std::map<std::string, RefPtr<Texture>> textures_;
+    struct Entry {
+        RefPtr<Texture> texture;
+        unsigned long lastUsed = 0;  // the trim count when something last held it
+    };
+    std::map<std::string, Entry> textures_;
+    unsigned long trims_ = 0;
+    size_t unusedBudget_ = 16 << 20;
 };
 
 }  // namespace engine

@@ -200,6 +200,8 @@ void Director::step(float dt) {
     if (screenChanged_) {
         screenChanged_ = false;
         TextureCache::instance().removeUnusedTextures();
+    } else {
+        TextureCache::instance().trimUnusedTextures();
     }
 }
 

@@ -174,3 +174,56 @@ TEST_F(EngineFixture, TheCacheKeepsAPictureOnlyWhileSomethingShowsIt) {
     EXPECT_EQ(cache.size(), 0u);
     (void)first;
 }
+
+TEST_F(EngineFixture, PicturesNothingShowsAreKeptWithinABudgetMostRecentlyShownFirst) {
+    TextureCache& cache = TextureCache::instance();
+    cache.clear();
+    Texture* older = cache.addImage("background_sister_room.jpg");
+    Texture* newer = cache.addImage("background_sister_smile.jpg");
+    ASSERT_TRUE(older->load() && newer->load());
+    cache.setUnusedBudget(older->bytes() + newer->bytes() / 2);
+    {
+        RefPtr<Texture> shown(newer);
+        AutoreleasePool::instance().drain();
+        cache.trimUnusedTextures();  // only `older` is unused, and it fits
+        EXPECT_EQ(cache.size(), 2u);
+    }
+    cache.trimUnusedTextures();  // both unused now: the one shown last stays
+    EXPECT_EQ(cache.size(), 1u);
+    EXPECT_EQ(cache.addImage("background_sister_smile.jpg"), newer);
+    cache.setUnusedBudget(16 << 20);
+    cache.clear();
+}
+
+TEST(Shrinking, PixelsAverageByOpacitySoSeeThroughOnesLendNoColour) {
+    // Two columns: opaque red, and see-through green (colour with no weight).
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 4, 2, 32, SDL_PIXELFORMAT_ARGB8888);
+    auto* pixels = static_cast<Uint32*>(picture->pixels);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 4; ++x) pixels[y * (picture->pitch / 4) + x] = x < 2 ? 0xFFFF0000u : 0x0000FF00u;
+    struct Case {
+        int width, height;
+        Uint32 left, right;
+    };
+    const Case cases[] = {
+        {2, 1, 0xFFFF0000u, 0x00000000u},  // halves stay apart
+        {1, 1, 0x80FF0000u, 0},            // half covered, all red
+        {3, 2, 0xFFFF0000u, 0x00000000u},  // a middle pixel a third red, still red
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        SDL_Surface* shrunk = shrinkPicture(picture, c.width, c.height);
+        ASSERT_NE(shrunk, nullptr);
+        const auto* out = static_cast<const Uint32*>(shrunk->pixels);
+        EXPECT_EQ(out[0], c.left);
+        if (c.width > 1) {
+            EXPECT_EQ(out[c.width - 1], c.right);
+        }
+        if (c.width == 3) {
+            EXPECT_EQ(out[1] & 0xFFFFFF, 0xFF0000u);  // no green, no darkening
+        }
+        SDL_FreeSurface(shrunk);
+    }
+    EXPECT_EQ(shrinkPicture(picture, 8, 2), nullptr);  // not a shrink
+    SDL_FreeSurface(picture);
+}
