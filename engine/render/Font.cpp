@@ -15,6 +15,15 @@ struct FontKey {
     int size;
     bool operator<(const FontKey& o) const { return size != o.size ? size < o.size : path < o.path; }
 };
+// The glyph page being filled, shelf by shelf.
+struct GlyphPage {
+    RefPtr<Texture> texture;
+    int shelfX = 0, shelfY = 0, shelfHeight = 0;
+};
+GlyphPage& currentPage() {
+    static GlyphPage page;
+    return page;
+}
 std::map<FontKey, std::unique_ptr<Font>>& fonts() {
     static std::map<FontKey, std::unique_ptr<Font>> cache;
     return cache;
@@ -40,7 +49,10 @@ Font* Font::get(const std::string& path, int pixelSize) {
     return made;
 }
 
-void Font::closeAll() { fonts().clear(); }
+void Font::closeAll() {
+    fonts().clear();
+    currentPage() = GlyphPage();
+}
 
 std::string& Font::fallbackPath() {
     static std::string path;
@@ -81,40 +93,39 @@ const Glyph& Font::glyph(uint32_t codepoint) {
 }
 
 void Font::pack(SDL_Surface* rendered, Glyph& glyph) {
+    constexpr int kPageSide = 1024;
     constexpr int kGap = 1;  // keeps smooth sampling from reaching a neighbour
-    // A page holds about a hundred glyphs of this size.
-    int side = 256;
-    while (side < 4096 && side < height_ * 10) side *= 2;
+    GlyphPage& page = currentPage();
     const int w = rendered->w, h = rendered->h;
+    int side = kPageSide;
     if (w + kGap > side || h + kGap > side) {
-        side = 1;
+        side = 1;  // a glyph bigger than a page gets one of its own
         while (side < std::max(w, h) + kGap) side *= 2;
-        page_.reset(nullptr);
+        page = GlyphPage();
     }
-    if (page_ && shelfX_ + w + kGap > page_->pixelWidth()) {
-        shelfX_ = 0;
-        shelfY_ += shelfHeight_;
-        shelfHeight_ = 0;
+    if (page.texture && page.shelfX + w + kGap > page.texture->pixelWidth()) {
+        page.shelfX = 0;
+        page.shelfY += page.shelfHeight;
+        page.shelfHeight = 0;
     }
-    if (page_ && shelfY_ + h + kGap > page_->pixelHeight()) page_.reset(nullptr);
-    if (!page_) {
+    if (page.texture && page.shelfY + h + kGap > page.texture->pixelHeight()) page = GlyphPage();
+    if (!page.texture) {
         SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_ARGB8888);
         if (!surface) return;
         SDL_FillRect(surface, nullptr, 0);
-        page_ = Texture::createFromSurface(surface);
-        shelfX_ = shelfY_ = shelfHeight_ = 0;
+        page.texture = Texture::createFromSurface(surface);
     }
-    SDL_Rect area{shelfX_, shelfY_, w, h};
+    SDL_Rect area{page.shelfX, page.shelfY, w, h};
     SDL_SetSurfaceBlendMode(rendered, SDL_BLENDMODE_NONE);
-    SDL_BlitSurface(rendered, nullptr, page_->surface(), &area);
-    page_->updated(area);
-    glyph.texture = page_;
-    glyph.x = shelfX_;
-    glyph.y = shelfY_;
+    SDL_BlitSurface(rendered, nullptr, page.texture->surface(), &area);
+    page.texture->updated(area);
+    glyph.texture = page.texture;
+    glyph.x = page.shelfX;
+    glyph.y = page.shelfY;
     glyph.width = w;
     glyph.height = h;
-    shelfX_ += w + kGap;
-    shelfHeight_ = std::max(shelfHeight_, h + kGap);
+    page.shelfX += w + kGap;
+    page.shelfHeight = std::max(page.shelfHeight, h + kGap);
 }
 
 std::u32string decodeUtf8(const std::string& text) {

@@ -15,7 +15,7 @@ namespace engine {
 
 // One glyph rendered white, to be tinted when drawn: a region of one of its
 // font's atlas pages, as tall as the font's line box, so it sits at the line's
-// top. The glyphs of a font share few pages, so a label draws in few calls.
+// top. All fonts share the pages, so a label draws in one call or few.
 struct Glyph {
     RefPtr<Texture> texture;  // the page; null for glyphs that draw nothing
     int x = 0, y = 0;         // the region in the page, pixels from its top-left
@@ -45,7 +45,7 @@ private:
     Font(TTF_Font* font, int pixelSize, const std::string& path);
     static std::string& fallbackPath();
     // Copies a rendered glyph into a page with room for it.
-    void pack(SDL_Surface* rendered, Glyph& glyph);
+    static void pack(SDL_Surface* rendered, Glyph& glyph);
 
     TTF_Font* font_;
     std::string path_;
@@ -53,8 +53,6 @@ private:
     int height_;
     int lineSkip_;
     std::map<uint32_t, Glyph> glyphs_;
-    RefPtr<Texture> page_;  // the page being filled
-    int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
 };
 
 // Decodes UTF-8 into code points; a malformed byte stands for itself.

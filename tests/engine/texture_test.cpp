@@ -140,7 +140,7 @@ TEST_F(EngineFixture, TheClearIsLeftOutOnlyUnderAnOpaquePictureCoveringTheFrame)
     }
 }
 
-TEST_F(EngineFixture, ALabelDrawsInOneCallPerAtlasPage) {
+TEST_F(EngineFixture, ALabelDrawsInOneCall) {
     Scene* scene = Scene::create();
     Label* label = Label::createWithTTF("Solve this riddle, then the next.", "fonts/RiiTN_R.otf", 12);
     ASSERT_NE(label, nullptr);
@@ -150,8 +150,8 @@ TEST_F(EngineFixture, ALabelDrawsInOneCallPerAtlasPage) {
     SoftwareFrame frame;
     EXPECT_EQ(frame.render(), 2);  // the clear and the label
     Label::setFallbackFont("fonts/03SmartFontUI.otf");
-    label->setString("A \xE2\x86\x92 B");  // the arrow comes from the fallback font's page
-    EXPECT_EQ(frame.render(), 3);
+    label->setString("A \xE2\x86\x92 B");  // the arrow comes from the fallback font, on the same page
+    EXPECT_EQ(frame.render(), 2);
     Label::setFallbackFont("");
 }
 
