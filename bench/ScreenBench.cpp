@@ -98,7 +98,12 @@ std::unique_ptr<GameStage> GameStage::open(Output output, std::string& why) {
     if (stage->window_) {
         // Frames as fast as they can be made, as the baseline draws them.
         SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
-        stage->backend_ = createWindowBackend("bench", kFrameWidth, kFrameHeight, 1.0f, GLContextAttrs());
+        WindowSettings settings;
+        settings.title = "bench";
+        settings.frameWidth = kFrameWidth;
+        settings.frameHeight = kFrameHeight;
+        settings.scale = 1;  // the baseline's window: the frame pixel for pixel
+        stage->backend_ = createWindowBackend(settings, GLContextAttrs());
         Texture::setDecodeAhead(true);
         Texture::setShrinkToDrawnSize(true);
     } else {

@@ -14,6 +14,8 @@ public:
     // Sleeps until the next frame is due and returns the seconds since the
     // last one, at most `longest`.
     double waitForNextFrame(double interval, double longest = 0.1);
+    // Counts the next frame from now (after a wait the frames should not see).
+    void restart() { due_ = last_ = Clock::now(); }
 
 private:
     Clock::time_point due_ = Clock::now();

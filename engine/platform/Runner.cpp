@@ -3,46 +3,43 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
-#include <sys/stat.h>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
 
 #include <cstdio>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "engine/ads/AdService.h"
 #include "engine/ads/SimulatedAds.h"
 #include "engine/audio/AudioService.h"
 #include "engine/audio/MixerAudio.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/base/FileRead.h"
 #include "engine/base/Log.h"
 #include "engine/base/Trace.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/platform/AssetsFolder.h"
 #include "engine/platform/Backend.h"
+#include "engine/platform/InputRouting.h"
 #include "engine/platform/OpenLink.h"
 #include "engine/platform/Script.h"
 #include "engine/render/FileUtils.h"
 #include "engine/render/Font.h"
+#include "engine/render/LoadFailure.h"
 #include "engine/render/PictureFile.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Redraw.h"
+#include "engine/store/SaveFolderLock.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/EditBox.h"
 
 namespace engine {
 
 namespace {
-bool isFolder(const std::string& path) {
-    struct stat info;
-    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
 std::string defaultSaveFolder(const std::string& program) {
     char* path = SDL_GetPrefPath("", program.c_str());
     std::string folder = path ? path : ".";
@@ -56,7 +53,11 @@ class ScriptPlayer {
 public:
     explicit ScriptPlayer(std::vector<ScriptCommand> commands) : commands_(std::move(commands)) {}
 
-    bool finished() const { return next_ >= commands_.size() && !dragging_; }
+    // Every command has run and the last one is over: its wait has passed,
+    // its drag or its tap's lift is done.
+    bool finished(double now) const {
+        return next_ >= commands_.size() && !dragging_ && !upPending_ && now + 1e-9 >= waitUntil_;
+    }
     bool quitRequested() const { return quit_; }
     int failedLine() const { return failedLine_; }
 
@@ -101,10 +102,8 @@ public:
                     dragging_ = true;
                     return true;
                 case Op::Type: type(c.text); break;
-                case Op::KeyBack:
-                    input->keyPressed(KeyCode::Escape);
-                    input->keyReleased(KeyCode::Escape);
-                    break;
+                case Op::Key: press(c.text); break;
+                case Op::Wheel: routeScroll(point(c.x1, c.y1), Vec2(0, c.y2)); break;
                 case Op::Ads: {
                     auto* ads = dynamic_cast<SimulatedAds*>(AdService::getInstance());
                     if (!ads || !ads->knows(c.text)) {
@@ -153,6 +152,23 @@ private:
         return Vec2(origin.x + x * u, origin.y + size.height - y * u);
     }
 
+    static void press(const std::string& name) {
+        ScriptKey key;
+        findScriptKey(name, key);  // checked when the script was read
+        EventDispatcher* input = Director::getInstance()->getEventDispatcher();
+        switch (key.kind) {
+            case ScriptKey::Kind::Back:
+                input->keyPressed(KeyCode::Escape);
+                input->keyReleased(KeyCode::Escape);
+                break;
+            case ScriptKey::Kind::Key:
+                routeKey(key.key, true, false);
+                routeKey(key.key, false, false);
+                break;
+            case ScriptKey::Kind::Shortcut: routeShortcut(key.shortcut); break;
+        }
+    }
+
     static void type(const std::string& text) {
         std::string run;
         auto flush = [&] {
@@ -182,14 +198,7 @@ private:
     int failedLine_ = 0;
 };
 
-bool readText(const std::string& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream text;
-    text << in.rdbuf();
-    out = text.str();
-    return true;
-}
+constexpr size_t kMaxScriptBytes = 4 << 20;
 
 void shutdown(std::unique_ptr<Backend>& backend) {
     Director::destroyInstance();
@@ -200,24 +209,9 @@ void shutdown(std::unique_ptr<Backend>& backend) {
     PictureDecode::stopWorkers();
     Texture::releaseRendererTextures();
     backend.reset();
-    Trace::close();
+    Trace::close();  // a failure shows in Trace::error()
 }
 }  // namespace
-
-std::string findAssetsFolder(const std::string& wanted) {
-    if (!wanted.empty()) return wanted;
-    if (char* base = SDL_GetBasePath()) {
-        std::string folder = base;
-        SDL_free(base);
-        for (const char* guess : {"assets", "../assets", "../../assets"})
-            if (isFolder(folder + guess)) return folder + guess;
-    }
-    return "assets";
-}
-
-void useAssetsFolder(const std::string& folder) {
-    FileUtils::instance().setSearchPaths({folder + "/images", folder + "/audio", folder});
-}
 
 int runApplication(Application& app, const LaunchOptions& options) {
     setLogProgramName(options.programName);
@@ -227,15 +221,26 @@ int runApplication(Application& app, const LaunchOptions& options) {
     // the first large free and keeps such blocks in its heaps from then on.
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 #endif
-    const std::string assets = findAssetsFolder(options.assetsDir);
-    if (!isFolder(assets)) {
-        logError("no asset folder at " + assets + " (use --assets DIR)");
+    std::string error;
+    const std::string assets = findAssetsFolder(options, error);
+    if (assets.empty()) {
+        logError(error);
         return 1;
     }
     useAssetsFolder(assets);
 
-    SettingsStore::configure(options.saveDir.empty() ? defaultSaveFolder(options.programName) : options.saveDir);
+    const std::string saveFolder = options.saveDir.empty() ? defaultSaveFolder(options.programName) : options.saveDir;
+    const SaveFolderLock lock(saveFolder);
+    if (!lock.held()) {
+        logError(lock.error());
+        return 1;
+    }
+    SettingsStore::configure(saveFolder);
     SettingsStore* store = SettingsStore::getInstance();
+    if (!store->problem().empty()) {
+        logError(store->problem());
+        return 1;
+    }
     if (!options.sets.empty()) {
         for (const auto& [key, value] : options.sets) {
             if (!store->setFromText(key, value)) {
@@ -252,12 +257,13 @@ int runApplication(Application& app, const LaunchOptions& options) {
 
     std::vector<ScriptCommand> commands;
     if (!options.script.empty()) {
-        std::string source, error;
-        if (!readText(options.script, source)) {
-            logError("cannot read script " + options.script);
+        const FileRead source = readRegularFile(options.script, kMaxScriptBytes);
+        if (!source.ok) {
+            logError("cannot read script " + options.script + ": " + source.error);
             return 2;
         }
-        if (!parseScript(source, commands, error)) {
+        std::string error;
+        if (!parseScript(source.bytes, commands, error) || !checkScriptAdNames(commands, options.adNames, error)) {
             logError(options.script + ": " + error);
             return 2;
         }
@@ -278,10 +284,19 @@ int runApplication(Application& app, const LaunchOptions& options) {
 
     GLView::setDefaultFrameSize(Size(static_cast<float>(options.frameWidth), static_cast<float>(options.frameHeight)));
     app.initGLContextAttrs();
-    std::unique_ptr<Backend> backend = options.headless
-                                           ? createHeadlessBackend(options.frameWidth, options.frameHeight)
-                                           : createWindowBackend(options.title, options.frameWidth, options.frameHeight,
-                                                                 options.windowScale, Application::getGLContextAttrs());
+    std::unique_ptr<Backend> backend;
+    if (options.headless) {
+        backend = createHeadlessBackend(options.frameWidth, options.frameHeight);
+    } else {
+        WindowSettings window;
+        window.title = options.title;
+        window.frameWidth = options.frameWidth;
+        window.frameHeight = options.frameHeight;
+        window.scale = options.windowScale;
+        if (!options.icon.empty()) window.icon = FileUtils::instance().fullPathFor(options.icon);
+        window.placeFile = saveFolder + "/window.txt";
+        backend = createWindowBackend(window, Application::getGLContextAttrs());
+    }
     if (!backend) {
         SDL_Quit();
         return 1;
@@ -294,6 +309,9 @@ int runApplication(Application& app, const LaunchOptions& options) {
         Texture::setShrinkToDrawnSize(true);
     }
 
+    // Every shipped file was checked before start; one that fails now has
+    // changed under the running game.
+    setStopOnLoadFailure(true);
     int status = 0;
     if (!app.applicationDidFinishLaunching()) {
         logError("the game could not start");
@@ -326,9 +344,22 @@ int runApplication(Application& app, const LaunchOptions& options) {
     input.text = [](const std::string& text) { EditBox::insertText(text); };
     input.backspace = [] { EditBox::deleteBackward(); };
     input.enter = [] { EditBox::pressReturn(); };
-    input.background = [&] { app.applicationDidEnterBackground(); };
-    input.foreground = [&] { app.applicationWillEnterForeground(); };
+    input.background = [&] {
+        Trace::event("background");
+        app.applicationDidEnterBackground();
+    };
+    input.foreground = [&] {
+        Trace::event("foreground");
+        app.applicationWillEnterForeground();
+    };
     input.quit = [&] { quit = true; };
+    input.key = routeKey;
+    input.shortcut = routeShortcut;
+    input.composition = [](const std::string& text, int cursor) { EditBox::setComposition(text, cursor); };
+    input.scroll = [&](float px, float py, float dx, float dy) {
+        if (GLView* view = director->getOpenGLView()) routeScroll(view->pixelToEngine(Vec2(px, py)), Vec2(dx, dy));
+    };
+    input.redraw = [] { requestRedraw(); };
 
     while (!quit) {
         backend->pollEvents(input);
@@ -337,12 +368,16 @@ int runApplication(Application& app, const LaunchOptions& options) {
                 status = 2;
                 break;
             }
-            if (player.quitRequested() || (options.headless && player.finished())) break;
+            if (player.quitRequested() || (options.headless && player.finished(director->getTotalTime()))) break;
         } else if (options.headless && !scripted) {
             break;  // nothing to play
         }
         const float dt = backend->nextFrameTime(director->getAnimationInterval());
         director->step(dt);
+        if (!Trace::error().empty()) {
+            status = 1;
+            break;
+        }
         if (director->hasEnded()) break;
         // Drawn only when something changed since the last frame. A frame
         // missing a picture still being decoded is not presented: the last
@@ -351,6 +386,11 @@ int runApplication(Application& app, const LaunchOptions& options) {
     }
     if (status == 2) logError(options.script + ": line " + std::to_string(player.failedLine()) + " failed");
     shutdown(backend);
+    setStopOnLoadFailure(false);
+    if (!Trace::error().empty()) {
+        logError(Trace::error());
+        status = status == 0 ? 1 : status;
+    }
     Font::closeAll();
     TTF_Quit();
     IMG_Quit();

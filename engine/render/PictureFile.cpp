@@ -12,67 +12,21 @@
 #include <thread>
 #include <vector>
 
-#include "engine/base/Log.h"
+#include "engine/base/FileRead.h"
+#include "engine/render/PictureCheck.h"
 
 namespace engine {
 
-namespace {
-unsigned bigEndian(const unsigned char* p, int bytes) {
-    unsigned value = 0;
-    for (int i = 0; i < bytes; ++i) value = (value << 8) | p[i];
-    return value;
-}
-
-bool pngSize(std::FILE* file, int& width, int& height) {
-    unsigned char head[24];
-    if (std::fread(head, 1, sizeof head, file) != sizeof head) return false;
-    static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    if (std::memcmp(head, signature, 8) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0) return false;
-    width = static_cast<int>(bigEndian(head + 16, 4));
-    height = static_cast<int>(bigEndian(head + 20, 4));
-    return true;
-}
-
-// Walks the JPEG segments up to the first start-of-frame, which holds the size.
-bool jpegSize(std::FILE* file, int& width, int& height) {
-    unsigned char marker[4];
-    if (std::fread(marker, 1, 2, file) != 2 || marker[0] != 0xFF || marker[1] != 0xD8) return false;
-    for (int segments = 0; segments < 1000; ++segments) {
-        if (std::fread(marker, 1, 4, file) != 4 || marker[0] != 0xFF) return false;
-        const unsigned code = marker[1];
-        const long length = static_cast<long>(bigEndian(marker + 2, 2));
-        if (length < 2) return false;
-        const bool startOfFrame = code >= 0xC0 && code <= 0xCF && code != 0xC4 && code != 0xC8 && code != 0xCC;
-        if (startOfFrame) {
-            unsigned char frame[5];
-            if (std::fread(frame, 1, sizeof frame, file) != sizeof frame) return false;
-            height = static_cast<int>(bigEndian(frame + 1, 2));
-            width = static_cast<int>(bigEndian(frame + 3, 2));
-            return true;
-        }
-        if (std::fseek(file, length - 2, SEEK_CUR) != 0) return false;
-    }
-    return false;
-}
-}  // namespace
-
-bool readPictureSize(const std::string& path, int& width, int& height) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return false;
-    bool found = pngSize(file, width, height);
-    if (!found) {
-        std::rewind(file);
-        found = jpegSize(file, width, height);
-    }
-    std::fclose(file);
-    return found && width > 0 && height > 0 && width <= 16384 && height <= 16384;
-}
-
-DecodedPicture decodePicture(const std::string& path) {
+DecodedPicture decodePictureBytes(const std::string& bytes, const std::string& path) {
     DecodedPicture picture;
-    SDL_Surface* loaded = IMG_Load(path.c_str());
+    const PictureCheck check = checkPicture(bytes);
+    if (!check.ok) {
+        picture.error = "cannot load picture " + path + ": " + check.error;
+        return picture;
+    }
+    SDL_Surface* loaded = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
     if (!loaded) {
-        logError("cannot load picture " + path + ": " + IMG_GetError());
+        picture.error = "cannot load picture " + path + ": " + IMG_GetError();
         return picture;
     }
     // One pixel format for every picture: the renderers' own, so drawing
@@ -80,8 +34,18 @@ DecodedPicture decodePicture(const std::string& path) {
     picture.opaque = !SDL_ISPIXELFORMAT_ALPHA(loaded->format->format) && !loaded->format->palette;
     picture.surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(loaded);
-    if (!picture.surface) logError("cannot convert picture " + path + ": " + SDL_GetError());
+    if (!picture.surface) picture.error = "cannot convert picture " + path + ": " + SDL_GetError();
     return picture;
+}
+
+DecodedPicture decodePicture(const std::string& path) {
+    const FileRead file = readRegularFile(path, kMaxPictureFileBytes);
+    if (!file.ok) {
+        DecodedPicture picture;
+        picture.error = "cannot load picture " + path + ": " + file.error;
+        return picture;
+    }
+    return decodePictureBytes(file.bytes, path);
 }
 
 SDL_Surface* shrinkPicture(SDL_Surface* picture, int width, int height) {

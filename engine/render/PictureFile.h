@@ -8,17 +8,21 @@ struct SDL_Surface;
 
 namespace engine {
 
+// The largest picture file read.
+constexpr size_t kMaxPictureFileBytes = size_t(64) << 20;
+
 // A picture file read in the renderers' pixel format (ARGB8888).
 struct DecodedPicture {
     SDL_Surface* surface = nullptr;  // null when the file could not be decoded
     bool opaque = false;             // no pixel is see-through (a JPEG, say)
+    std::string error;               // why not, "cannot load picture PATH: ..."
 };
 
-// The pixel size a PNG or JPEG file declares in its header, read without
-// decoding it. False for other files and damaged headers.
-bool readPictureSize(const std::string& path, int& width, int& height);
-
-// Decodes now, on the calling thread; logs why when it fails.
+// Decodes a picture file's bytes, checked first (see PictureCheck.h) so that
+// a damaged file never reaches the decoder. Safe on any thread: nothing is
+// logged, the error is in the result.
+DecodedPicture decodePictureBytes(const std::string& bytes, const std::string& path);
+// Reads the file, then as above.
 DecodedPicture decodePicture(const std::string& path);
 
 // A new picture of width x height, each pixel the average of the ones it

@@ -4,7 +4,10 @@
 
 #include <set>
 
+#include "engine/base/FileRead.h"
 #include "engine/base/Log.h"
+#include "engine/render/LoadFailure.h"
+#include "engine/render/PictureCheck.h"
 #include "engine/render/PictureFile.h"
 
 namespace engine {
@@ -51,21 +54,22 @@ size_t Texture::bytes() const {
 }
 
 Texture* Texture::createFromFile(const std::string& path) {
-    int width = 0, height = 0;
-    if (!readPictureSize(path, width, height)) {
-        // Not a picture we can measure: decode it to know.
-        DecodedPicture picture = decodePicture(path);
-        if (!picture.surface) return nullptr;
-        Texture* texture = createFromSurface(picture.surface);
-        texture->opaque_ = picture.opaque;
-        texture->path_ = path;
-        return texture;
+    // The bytes are checked now, so a damaged file is refused while its
+    // screen is built; the pixels are decoded later.
+    FileRead file = readRegularFile(path, kMaxPictureFileBytes);
+    const PictureCheck check = file.ok ? checkPicture(file.bytes) : PictureCheck{};
+    if (!check.ok) {
+        reportLoadFailure("cannot load picture " + path + ": " + (file.ok ? check.error : file.error));
+        return nullptr;
     }
     auto* texture = new Texture();
     texture->path_ = path;
-    texture->width_ = texture->uploadedWidth_ = width;
-    texture->height_ = texture->uploadedHeight_ = height;
-    if (decodeAhead()) texture->decode_ = PictureDecode::start(path);
+    texture->width_ = texture->uploadedWidth_ = check.width;
+    texture->height_ = texture->uploadedHeight_ = check.height;
+    if (decodeAhead()) {
+        auto bytes = std::make_shared<std::string>(std::move(file.bytes));
+        texture->decode_ = PictureDecode::start([bytes, path] { return decodePictureBytes(*bytes, path); });
+    }
     liveTextures().insert(texture);
     texture->autorelease();
     return texture;
@@ -94,6 +98,7 @@ void Texture::takeDecoded() {
     decode_.reset();
     if (!picture.surface) {
         failed_ = true;
+        reportLoadFailure(picture.error);
         return;
     }
     surface_ = picture.surface;
@@ -178,6 +183,7 @@ SDL_Texture* Texture::textureFor(SDL_Renderer* renderer, bool wait, int drawnWid
         resize_.reset();
         if (!picture.surface) {
             failed_ = true;
+            reportLoadFailure(picture.error);
             return nullptr;
         }
         upload(renderer, picture.surface);

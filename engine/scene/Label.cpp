@@ -5,6 +5,7 @@
 
 #include "engine/render/FileUtils.h"
 #include "engine/render/Font.h"
+#include "engine/render/LoadFailure.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 
@@ -44,7 +45,10 @@ bool Label::init(const TTFConfig& config, const std::string& text, const Size& d
 
 bool Label::setTTFConfig(const TTFConfig& config) {
     const std::string path = FileUtils::instance().fullPathFor(config.fontFilePath);
-    if (path.empty()) return false;
+    if (path.empty()) {
+        reportLoadFailure("missing font " + config.fontFilePath);
+        return false;
+    }
     TTFConfig resolved = config;
     resolved.fontFilePath = path;
     if (!Font::get(path, std::max(1, static_cast<int>(std::lround(config.fontSize))))) return false;
@@ -117,6 +121,16 @@ LabelLetter* Label::getLetter(int index) {
     if (letters_.size() < codepoints_.size()) letters_.resize(codepoints_.size());
     if (!letters_[index]) letters_[index] = LabelLetter::create();
     return letters_[index].get();
+}
+
+float Label::getLetterOffset(int index) const {
+    Font* f = font();
+    if (!f) return 0;
+    const float ppu = pixelsPerUnit();
+    float x = 0;
+    for (int i = 0; i < index && i < static_cast<int>(codepoints_.size()); ++i)
+        x += f->glyph(codepoints_[i]).advance / ppu;
+    return x;
 }
 
 int Label::getStringNumLines() {

@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/render/FileUtils.h"
@@ -20,16 +19,10 @@ using namespace engine;
 namespace {
 std::string asset(const std::string& name) { return FileUtils::instance().fullPathFor(name); }
 
-// A copy of an asset cut to its first `bytes`, or with its body overwritten.
-std::string damagedCopy(const std::string& name, size_t bytes, bool garbleAfter) {
-    std::ifstream in(asset(name), std::ios::binary);
-    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (garbleAfter)
-        for (size_t i = bytes; i < data.size(); ++i) data[i] = static_cast<char>(i * 7);
-    else
-        data.resize(bytes);
+// A copy of an asset in a fresh folder.
+std::string copyOf(const std::string& name) {
     const std::string path = makeTempFolder() + "/" + std::filesystem::path(name).filename().string();
-    std::ofstream(path, std::ios::binary) << data;
+    std::filesystem::copy_file(asset(name), path);
     return path;
 }
 
@@ -45,31 +38,6 @@ Scene* sceneWithPicture(const std::string& name, float scale) {
     return scene;
 }
 }  // namespace
-
-TEST_F(EngineFixture, PictureSizesAreReadFromTheFileHeaders) {
-    struct Case {
-        std::string path;
-        bool readable;
-    };
-    const Case cases[] = {
-        {asset("memo.png"), true},
-        {asset("background_sister_room.jpg"), true},
-        {sourceDir() + "/content/riddles.txt", false},
-        {damagedCopy("memo.png", 20, false), false},                     // cut inside the header
-        {damagedCopy("background_sister_room.jpg", 100, false), false},  // cut before the frame size
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.path);
-        int width = 0, height = 0;
-        ASSERT_EQ(readPictureSize(c.path, width, height), c.readable);
-        if (!c.readable) continue;
-        DecodedPicture decoded = decodePicture(c.path);
-        ASSERT_NE(decoded.surface, nullptr);
-        EXPECT_EQ(width, decoded.surface->w);
-        EXPECT_EQ(height, decoded.surface->h);
-        SDL_FreeSurface(decoded.surface);
-    }
-}
 
 TEST_F(EngineFixture, APictureIsDecodedWhenDrawnAndItsDecodedCopyDroppedOnceUploaded) {
     Scene* scene = sceneWithPicture("background_sister_room.jpg", 1.0f);
@@ -103,11 +71,13 @@ TEST_F(EngineFixture, PicturesDecodeAheadOnWorkersAndMayDieBeforeTheirDecodeEnds
     }
 }
 
-TEST_F(EngineFixture, ADamagedPictureIsMeasuredButDrawsNothing) {
-    const std::string path = damagedCopy("memo.png", 60, true);
+TEST_F(EngineFixture, APictureDamagedAfterItWasMeasuredDrawsNothing) {
+    // Checked whole when made, then the file changes under the program.
+    const std::string path = copyOf("memo.png");
     RefPtr<Texture> picture(Texture::createFromFile(path));
     ASSERT_NE(picture.get(), nullptr);
     EXPECT_EQ(picture->pixelWidth(), 340);
+    std::filesystem::resize_file(path, 100);
     EXPECT_FALSE(picture->load());
     SoftwareFrame frame;
     Renderer renderer = frame.renderer();
