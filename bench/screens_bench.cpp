@@ -145,6 +145,9 @@ static void BM_ScreenChanges(benchmark::State& state) {
     state.counters["median_ms"] = times.median;
     state.counters["max_ms"] = times.max;
     state.counters["goal_max_ms"] = 16.7;
+    // The slowest frame in baseline frames: how it compares on a quieter machine.
+    const double baseline = baselineMilliseconds(outputOf(state));
+    if (baseline > 0) state.counters["max_in_baseline_frames"] = times.max / baseline;
     state.SetLabel(outputOf(state) == Output::Window ? "window" : "software");
 }
 BENCHMARK(BM_ScreenChanges)->Arg(0)->Arg(1)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
