@@ -234,4 +234,13 @@ void Node::visit(Renderer& renderer, const VisitState& parent) {
     for (; i < children.size(); ++i) children[i]->visit(renderer, below);
 }
 
+void Node::visitClipped(Renderer& renderer, const VisitState& parent) {
+    if (!visible_) return;
+    const Transform world = parent.transform * nodeToParentTransform();
+    const Size& size = getContentSize();
+    renderer.pushClip(world.apply(Rect(0, 0, size.width, size.height)));
+    Node::visit(renderer, parent);
+    renderer.popClip();
+}
+
 }  // namespace engine

@@ -129,6 +129,8 @@ public:
 
     // Drawing: children with z < 0, then this node, then the rest.
     virtual void visit(Renderer& renderer, const VisitState& parent);
+    // The same, with everything drawn cut to this node's own rectangle.
+    void visitClipped(Renderer& renderer, const VisitState& parent);
     virtual void draw(Renderer& /*renderer*/, const Transform& /*world*/, uint8_t /*opacity*/,
                       const Color3B& /*color*/) {}
 
