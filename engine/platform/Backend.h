@@ -33,12 +33,21 @@ public:
     virtual bool saveShot(const std::string& file) = 0;
     // The frame's time step: fixed headless, measured in the window.
     virtual float nextFrameTime(double interval) = 0;
+    // Calls `frame` once a frame until it returns false. The desktop and
+    // headless loops call it back to back; the browser calls it from the
+    // page's frame callback and never returns.
+    virtual void runFrames(const std::function<bool()>& frame) {
+        while (frame()) {
+        }
+    }
 };
 
 std::unique_ptr<Backend> createHeadlessBackend(int width, int height);
 // Null (with a message) when no window can be opened.
 struct GLContextAttrs;
 // The surface attributes go to the GL context where the renderer uses one.
+// The browser build links BrowserBackend.cpp in place of WindowBackend.cpp:
+// there the "window" is the page's canvas.
 std::unique_ptr<Backend> createWindowBackend(const std::string& title, int width, int height, float scale,
                                              const GLContextAttrs& attrs);
 

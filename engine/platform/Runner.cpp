@@ -309,25 +309,28 @@ int runApplication(Application& app, const LaunchOptions& options) {
     input.foreground = [&] { app.applicationWillEnterForeground(); };
     input.quit = [&] { quit = true; };
 
-    while (!quit) {
+    auto frame = [&] {
+        if (quit) return false;
         backend->pollEvents(input);
         if (scripted && director->isAnimating()) {
             if (!player.advance(director->getTotalTime(), *backend)) {
                 status = 2;
-                break;
+                return false;
             }
-            if (player.quitRequested() || (options.headless && player.finished())) break;
+            if (player.quitRequested() || (options.headless && player.finished())) return false;
         } else if (options.headless && !scripted) {
-            break;  // nothing to play
+            return false;  // nothing to play
         }
         const float dt = backend->nextFrameTime(director->getAnimationInterval());
         director->step(dt);
-        if (director->hasEnded()) break;
+        if (director->hasEnded()) return false;
         if (!options.headless) {
             ScriptPlayer::render(*backend);
             backend->present();
         }
-    }
+        return true;
+    };
+    backend->runFrames(frame);
     if (status == 2) logError(options.script + ": line " + std::to_string(player.failedLine()) + " failed");
     shutdown(backend);
     Font::closeAll();

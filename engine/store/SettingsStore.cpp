@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 
@@ -116,6 +117,22 @@ bool writeAll(int fd, const std::string& data) {
     return true;
 }
 
+// Writes a whole file and syncs it to the disk.
+bool writeSynced(const std::string& path, const std::string& data) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    const bool written = writeAll(fd, data) && ::fsync(fd) == 0;
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    return written;
+}
+
+std::function<void()>& savedHook() {
+    static std::function<void()> hook;
+    return hook;
+}
+
 void syncFolder(const std::string& folder) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
     if (fd < 0) return;
@@ -211,28 +228,24 @@ std::string SettingsStore::serialise() const {
 bool SettingsStore::flush() {
     ::mkdir(folder_.c_str(), 0700);
     const std::string temp = path_ + ".tmp";
-    const std::string data = serialise();
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        logError("cannot write settings to " + temp + ": " + std::strerror(errno));
-        return false;
-    }
-    const bool written = writeAll(fd, data) && ::fsync(fd) == 0;
-    ::close(fd);
-    if (!written) {
+    if (!writeSynced(temp, serialise())) {
         logError("cannot write settings to " + temp + ": " + std::strerror(errno));
         ::unlink(temp.c_str());
         return false;
     }
     // The current file becomes the last good copy (a hard link, so the main
-    // name never goes missing), then the new file takes its name.
+    // name never goes missing; a copy where links are not supported, as in
+    // the browser's file system), then the new file takes its name.
     const std::string backup = path_ + ".bak";
     std::string current;
     std::map<std::string, Value> check;
     if (readFile(path_, current) && parse(current, check)) {
         const std::string backupTemp = backup + ".tmp";
         ::unlink(backupTemp.c_str());
-        if (::link(path_.c_str(), backupTemp.c_str()) == 0) ::rename(backupTemp.c_str(), backup.c_str());
+        if (::link(path_.c_str(), backupTemp.c_str()) == 0 || writeSynced(backupTemp, current))
+            ::rename(backupTemp.c_str(), backup.c_str());
+        else
+            ::unlink(backupTemp.c_str());
     }
     if (::rename(temp.c_str(), path_.c_str()) != 0) {
         logError("cannot replace " + path_ + ": " + std::strerror(errno));
@@ -240,8 +253,11 @@ bool SettingsStore::flush() {
         return false;
     }
     syncFolder(folder_);
+    if (savedHook()) savedHook()();
     return true;
 }
+
+void SettingsStore::setSavedHook(std::function<void()> hook) { savedHook() = std::move(hook); }
 
 void SettingsStore::set(const std::string& key, Type type, const std::string& text) {
     if (!validKey(key)) {
