@@ -23,7 +23,8 @@ target_link_options(velmora PRIVATE
   -lidbfs.js
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=134217728
-  -sEXPORTED_RUNTIME_METHODS=ccall
+  # FS: tests and curious players can read the save from the console.
+  -sEXPORTED_RUNTIME_METHODS=ccall,FS
   -sENVIRONMENT=web
   # Debian's emscripten cannot run its HTML minifier; the page is small anyway.
   -sMINIFY_HTML=0)
