@@ -30,6 +30,9 @@ public:
     // True only when an ad of that name is loaded and can be shown at once.
     virtual bool isAvailable(const std::string& name) = 0;
     virtual void show(const std::string& name) = 0;
+    // Whether an ad of that name is on the screen now (a banner that failed
+    // to present is not).
+    virtual bool isShowing(const std::string& name) const = 0;
     virtual void hide(const std::string& name) = 0;
     // Starts loading in the background.
     virtual void cache(const std::string& name) = 0;

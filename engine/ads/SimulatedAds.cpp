@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/audio/AudioService.h"
 #include "engine/base/Trace.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Director.h"
@@ -33,6 +34,17 @@ SimulatedAds::SimulatedAds() {
     blocker_->onTouchEnded = [this](Touch* touch, Event*) {
         if (overlay_ && closeArea_.contains(touch->getLocation())) closeOverlay();
     };
+    // Keys too: the back key is the overlay's (it closes it once it can be
+    // closed, as a real ad's back does) and never reaches the game.
+    keyBlocker_.reset(EventListenerKeyboard::create());
+    keyBlocker_->onKeyPressed = [this](KeyCode, Event* event) {
+        if (overlay_) event->stopPropagation();
+    };
+    keyBlocker_->onKeyReleased = [this](KeyCode key, Event* event) {
+        if (!overlay_) return;
+        event->stopPropagation();
+        if (key == KeyCode::Back) closeOverlay();
+    };
 }
 
 SimulatedAds::~SimulatedAds() {
@@ -40,13 +52,16 @@ SimulatedAds::~SimulatedAds() {
     Director* director = Director::getInstance();
     director->getScheduler()->unscheduleAllForTarget(this);
     director->getEventDispatcher()->removeEventListener(blocker_.get());
+    director->getEventDispatcher()->removeEventListener(keyBlocker_.get());
     if (banner_) director->removeOverlay(banner_.get());
     if (overlay_) director->removeOverlay(overlay_.get());
 }
 
 void SimulatedAds::init() {
     Trace::event("ad-init");
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(blocker_.get(), kBlockerPriority);
+    EventDispatcher* input = Director::getInstance()->getEventDispatcher();
+    input->addEventListenerWithFixedPriority(blocker_.get(), kBlockerPriority);
+    input->addEventListenerWithFixedPriority(keyBlocker_.get(), kBlockerPriority);
     for (const auto& [name, kind] : kinds_) cache(name);
 }
 
@@ -65,7 +80,8 @@ bool SimulatedAds::isFillable(const std::string& name) const {
 }
 
 bool SimulatedAds::isAvailable(const std::string& name) {
-    const bool available = knows(name) && states_[name].loaded && isFillable(name);
+    // Nothing can be shown at once while a full-screen ad covers the game.
+    const bool available = knows(name) && states_[name].loaded && isFillable(name) && !overlay_;
     Trace::event("ad-available", name, std::string(available ? "yes" : "no"));
     return available;
 }
@@ -132,6 +148,7 @@ void SimulatedAds::show(const std::string& name) {
     rewarded_ = false;
     Trace::event("ad-event", std::string("will-appear"), name);
     if (AdListener* l = listener()) l->onAdWillAppear(name);
+    AudioService::getInstance()->setSuspended(true);
 
     const bool video = kindOf(name) == Kind::Video;
     LayerColor* screen =
@@ -206,9 +223,16 @@ void SimulatedAds::closeNow() {
     countdown_ = nullptr;
     closeButton_ = nullptr;
     Trace::event("ad-hide", name);
+    AudioService::getInstance()->setSuspended(false);
     Trace::event("ad-event", std::string("closed"), name);
     if (AdListener* l = listener()) l->onAdClosed(name);
     cache(name);  // ready for the next time
+}
+
+bool SimulatedAds::isShowing(const std::string& name) const {
+    if (!knows(name)) return false;
+    if (kindOf(name) == Kind::Banner) return banner_.get() != nullptr;
+    return overlay_.get() != nullptr && overlayName_ == name;
 }
 
 void SimulatedAds::hide(const std::string& name) {

@@ -17,9 +17,12 @@ class Node;
 // and full-screen interstitial and rewarded-video overlays above every scene
 // with a countdown and a close control top-right. The interstitial can be
 // closed after 3 s; the video runs 5 s, grants its reward, then can be
-// closed. While an overlay is up no touch reaches the game. Ads load in about
-// a second, at init and again after being shown; which ads can load at all
-// is a setting.
+// closed. While an overlay is up it takes every input, as a real full-screen
+// ad does: no touch and no key reaches the game (the back key closes the
+// overlay once it can be closed), no other ad is available, and the music
+// is held silent (AudioService::setSuspended). Ads load in about a second,
+// at init and again after being shown; which ads can load at all is a
+// setting.
 class SimulatedAds : public AdService {
 public:
     static constexpr float kLoadSeconds = 1.0f;
@@ -40,6 +43,7 @@ public:
     void init() override;
     bool isAvailable(const std::string& name) override;
     void show(const std::string& name) override;
+    bool isShowing(const std::string& name) const override;
     void hide(const std::string& name) override;
     void cache(const std::string& name) override;
 
@@ -70,6 +74,7 @@ private:
     RefPtr<Node> banner_;
     RefPtr<Node> overlay_;
     RefPtr<EventListenerTouchOneByOne> blocker_;
+    RefPtr<EventListenerKeyboard> keyBlocker_;
     Label* countdown_ = nullptr;
     Node* closeButton_ = nullptr;
     Rect closeArea_;

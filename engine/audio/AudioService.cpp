@@ -41,6 +41,7 @@ void AudioService::playBackgroundMusic(const std::string& file, bool loop) {
     paused_ = false;
     const std::string path = resolve(file);
     if (!path.empty()) backendPlayMusic(path, loop);
+    if (suspended_) backendPauseMusic();
 }
 
 void AudioService::stopBackgroundMusic() {
@@ -62,7 +63,18 @@ void AudioService::resumeBackgroundMusic() {
     Trace::event("music-resume");
     if (!playing_) return;
     paused_ = false;
-    backendResumeMusic();
+    if (!suspended_) backendResumeMusic();
+}
+
+void AudioService::setSuspended(bool suspended) {
+    if (suspended == suspended_) return;
+    Trace::event(suspended ? "music-suspend" : "music-unsuspend");
+    suspended_ = suspended;
+    if (!playing_ || paused_) return;
+    if (suspended)
+        backendPauseMusic();
+    else
+        backendResumeMusic();
 }
 
 void AudioService::setBackgroundMusicVolume(float volume) {

@@ -20,7 +20,12 @@ public:
     void stopBackgroundMusic();
     void pauseBackgroundMusic();
     void resumeBackgroundMusic();
-    bool isBackgroundMusicPlaying() const { return playing_ && !paused_; }
+    // The app is covered (a full-screen ad, as a real device's ad activity
+    // sends the app's music to the background): the music is held silent
+    // until uncovered, whatever the game pauses or resumes meanwhile.
+    void setSuspended(bool suspended);
+    bool isSuspended() const { return suspended_; }
+    bool isBackgroundMusicPlaying() const { return playing_ && !paused_ && !suspended_; }
     const std::string& currentBackgroundMusic() const { return music_; }
     // Exactly the value last set, so callers can step it in their own precision.
     float getBackgroundMusicVolume() const { return musicVolume_; }
@@ -54,6 +59,7 @@ private:
     std::string music_;
     bool playing_ = false;
     bool paused_ = false;
+    bool suspended_ = false;
     float musicVolume_ = 1.0f;
     float effectsVolume_ = 1.0f;
     unsigned effectsPlayed_ = 0;

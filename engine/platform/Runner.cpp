@@ -51,7 +51,11 @@ class ScriptPlayer {
 public:
     explicit ScriptPlayer(std::vector<ScriptCommand> commands) : commands_(std::move(commands)) {}
 
-    bool finished() const { return next_ >= commands_.size() && !dragging_; }
+    // Every command has run and the last one is over: its wait has passed,
+    // its drag or its tap's lift is done.
+    bool finished(double now) const {
+        return next_ >= commands_.size() && !dragging_ && !upPending_ && now + 1e-9 >= waitUntil_;
+    }
     bool quitRequested() const { return quit_; }
     int failedLine() const { return failedLine_; }
 
@@ -317,7 +321,7 @@ int runApplication(Application& app, const LaunchOptions& options) {
                 status = 2;
                 return false;
             }
-            if (player.quitRequested() || (options.headless && player.finished())) return false;
+            if (player.quitRequested() || (options.headless && player.finished(director->getTotalTime()))) return false;
         } else if (options.headless && !scripted) {
             return false;  // nothing to play
         }

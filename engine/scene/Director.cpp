@@ -115,6 +115,7 @@ void Director::runWithScene(Scene* scene) {
 void Director::pushScene(Scene* scene) { request(Change::Push, scene); }
 void Director::popScene() { request(Change::Pop, nullptr); }
 void Director::replaceScene(Scene* scene) { request(Change::Replace, scene); }
+void Director::replaceAllScenes(Scene* scene) { request(Change::ReplaceAll, scene); }
 
 void Director::apply(const Pending& pending) {
     Scene* scene = pending.scene.get();
@@ -145,13 +146,16 @@ void Director::apply(const Pending& pending) {
             Trace::event("scene-pop", sceneName(stack_.back().get()));
             break;
         }
-        case Change::Replace: {
+        case Change::Replace:
+        case Change::ReplaceAll: {
             if (!scene) return;
-            if (!stack_.empty()) {
+            // Replace ends the top scene; ReplaceAll every scene, top first.
+            while (!stack_.empty()) {
                 RefPtr<Scene> top = stack_.back();
                 stack_.pop_back();
-                top->onExit();
+                if (top->isRunning()) top->onExit();
                 top->cleanup();
+                if (pending.change == Change::Replace) break;
             }
             stack_.emplace_back(scene);
             scene->onEnter();

@@ -47,9 +47,15 @@ public:
     void pushScene(Scene* scene);
     void popScene();
     void replaceScene(Scene* scene);
+    // Ends every scene on the stack and runs this one alone (traced as
+    // scene-replace); with a TransitionFade, under its fade.
+    void replaceAllScenes(Scene* scene);
     Scene* getRunningScene() const;
     size_t getSceneStackSize() const { return stack_.size(); }
     bool isInTransition() const { return transition_.active; }
+    // A scene change was asked for and has not finished yet: it waits for the
+    // frame's safe point, or its transition runs.
+    bool isSceneChangePending() const { return transition_.active || !pending_.empty(); }
     // True once the last scene was popped: the program should end.
     bool hasEnded() const { return ended_; }
 
@@ -76,7 +82,7 @@ public:
 private:
     Director();
 
-    enum class Change { Run, Push, Pop, Replace };
+    enum class Change { Run, Push, Pop, Replace, ReplaceAll };
     struct Pending {
         Change change;
         RefPtr<Scene> scene;

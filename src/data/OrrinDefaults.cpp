@@ -88,7 +88,12 @@ bool OrrinDefaults::checkAppFirstLaunch() {
     return first;
 }
 
-int OrrinDefaults::loadUnlockNum() { return store().getIntegerForKey(keyNameIsUnlockBlockNum, 0); }
+int OrrinDefaults::loadUnlockNum() {
+    // 0 to 4 while chapters remain, 5 once the final chapter has ended; a
+    // hand-edited store outside that plays as the nearest of them.
+    const int stored = store().getIntegerForKey(keyNameIsUnlockBlockNum, 0);
+    return stored < 0 ? 0 : stored > kEndingUnlockNum ? kEndingUnlockNum : stored;
+}
 
 void OrrinDefaults::doPlusOneUnlockNum() { writeInt(keyNameIsUnlockBlockNum, loadUnlockNum() + 1); }
 

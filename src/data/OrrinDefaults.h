@@ -29,6 +29,9 @@ public:
 
     void initAppData();
     bool checkAppFirstLaunch();
+    // The unlock number once the final chapter has ended (the ending).
+    static constexpr int kEndingUnlockNum = 5;
+    // The stored unlock number, read as 0 to 5.
     int loadUnlockNum();
     void doPlusOneUnlockNum();
     int loadQuizNumByUnlockNum();

@@ -37,12 +37,15 @@ bool BaseScene::init() {
 
 void BaseScene::update(float /*dt*/) {
     const float ratio = visibleSize.height / visibleSize.width;
-    if (static_cast<double>(ratio) > 1.61 && !footerFlag) {
-        AdService* ads = AdService::getInstance();
-        if (ads->isAvailable(AdNames::footer)) {
-            footerFlag = true;
-            ads->show(AdNames::footer);
-        }
+    if (static_cast<double>(ratio) <= 1.61) return;
+    AdService* ads = AdService::getInstance();
+    // A banner this screen showed that did not come up (it failed to
+    // present) is asked for again, so the screen never stays without it.
+    if (footerFlag && footerAsked && !ads->isShowing(AdNames::footer)) footerFlag = false;
+    if (!footerFlag && ads->isAvailable(AdNames::footer)) {
+        footerFlag = true;
+        footerAsked = true;
+        ads->show(AdNames::footer);
     }
 }
 
@@ -76,7 +79,16 @@ void BaseScene::insertHistoryIcon() {
 }
 
 void BaseScene::pushBackButton(Ref* /*sender*/, TouchType type) {
-    if (type == TouchType::Ended) Director::getInstance()->popScene();
+    if (type == TouchType::Ended) popScreen();
+}
+
+void BaseScene::popScreen() {
+    Director* director = Director::getInstance();
+    // One move at a time: a second back while a pop (or any scene change)
+    // is still pending is ignored, and the screen at the base of the stack,
+    // the memo board, is never popped.
+    if (director->isSceneChangePending() || director->getSceneStackSize() < 2) return;
+    director->popScene();
 }
 
 void BaseScene::pushStoryIconButton(Ref* /*sender*/, TouchType type) {
@@ -102,7 +114,7 @@ Scene* BaseScene::sceneWith(BaseScene* screen) {
 }
 
 void BaseScene::onKeyReleased(KeyCode key, Event* /*event*/) {
-    if (key == KeyCode::Escape) Director::getInstance()->popScene();
+    if (key == KeyCode::Escape) popScreen();
 }
 
 void BaseScene::listenToKeys() {
@@ -112,7 +124,9 @@ void BaseScene::listenToKeys() {
 }
 
 void BaseScene::moveToSelectScene() {
-    if (Scene* board = SceneMoves::selectScene()) Director::getInstance()->replaceScene(board);
+    // The new board is the only screen on the stack: a story replayed from
+    // the chapter list has the earlier board below it, which goes too.
+    if (Scene* board = SceneMoves::selectScene()) Director::getInstance()->replaceAllScenes(board);
 }
 
 void BaseScene::moveStorySceneByUnlockNum() {
@@ -136,12 +150,16 @@ void BaseScene::preloadSoundData() {
 }
 
 void BaseScene::startBgm(const char* file) {
+    // A fade-out still running would stop or replace this music when it ends.
+    unschedule(kFadeTimer);
     audio().setBackgroundMusicVolume(ConstantsDeal::bgmVolume);
     audio().playBackgroundMusic(file, true);
 }
 
 void BaseScene::graduallyStopBgm(const char* next) {
     nextBgmName = next;
+    // A fade still running is taken over (same timer, from the volume
+    // reached): only this call's next music follows.
     schedule([this](float) { fadeStep(); }, 0.2f, kFadeTimer);
 }
 

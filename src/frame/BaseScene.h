@@ -50,6 +50,9 @@ public:
     void pushCloseButton(engine::Ref* sender, TouchType type);
 
     void pushBackButton(engine::Ref* sender, TouchType type);
+    // Pops the running screen, unless a scene change is pending or it is the
+    // last screen on the stack.
+    void popScreen();
     void pushStoryIconButton(engine::Ref* sender, TouchType type);
 
     ModalLayerBlack* getBlackWall() const { return blackWall; }
@@ -88,6 +91,7 @@ protected:
 
 private:
     void fadeStep();
+    bool footerAsked = false;  // this screen showed the banner (not hid it)
     // A header icon at z 5, 72 units wide, 50 units below the top (and the
     // safe-area margin); x in units from the left, anchorX 0 left or 1 right.
     engine::Button* insertHeaderIcon(const char* picture, float anchorX, float x);

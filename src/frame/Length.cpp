@@ -85,3 +85,7 @@ void Length::setButtonOnScrollView(float x, float d, Node* button, float width) 
     button->setAnchorPoint(Vec2(0, 1));
     button->setPosition(x, loadScrollViewHeight() - d);
 }
+
+float Length::lineHeightOnScreen(float units) {
+    return units * unit() * engine::Director::getInstance()->getContentScaleFactor();
+}

@@ -27,6 +27,11 @@ public:
     // 52 units on the three notched frames, else 0.
     static float getSafeAreaMargin();
 
+    // A label's line-height setting (which counts in font-texture pixels,
+    // so its spacing on screen shrinks with the content scale) for a line
+    // spacing of `units` layout units on screen, on every frame.
+    static float lineHeightOnScreen(float units);
+
     // Whether the device frame is taller than 1.775 x its width.
     static bool isTallFrame();
 

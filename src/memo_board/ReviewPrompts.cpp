@@ -74,13 +74,23 @@ void SelectScene::showReviewPromoteChoice() {
 void SelectScene::pushReviewBtn(Ref* sender, TouchType type) {
     if (type != TouchType::Ended) return;
     soundPushButton();
+    // The request's buttons act once: OK again while its thank-you is on
+    // the way does nothing, and NO then closes the request without it.
     switch (tagOf(sender)) {
         case reviewOk:
+            if (thanksPending) return;
+            thanksPending = true;
             openStorePage();
-            runAction(Sequence::create(DelayTime::create(kThanksDelaySeconds),
-                                       CallFunc::create([this]() { showThanksReview(); })));
+            runAction(Sequence::create(DelayTime::create(kThanksDelaySeconds), CallFunc::create([this]() {
+                                           if (!thanksPending) return;  // NO closed the request meanwhile
+                                           thanksPending = false;
+                                           showThanksReview();
+                                       })));
             break;
-        case reviewNo: removeBlackLayer(); break;
+        case reviewNo:
+            thanksPending = false;
+            removeBlackLayer();
+            break;
         default: break;
     }
 }

@@ -60,4 +60,6 @@ private:
     engine::Vec2 touchUpPoint;
     ScrollLayer* contentLayer = nullptr;
     engine::ScrollView* scrollView = nullptr;
+    // OK on the review request is waiting to show the thank-you.
+    bool thanksPending = false;
 };

@@ -1,7 +1,6 @@
 #include "riddles/QuizScene.h"
 
 #include <algorithm>
-
 #include <cstdio>
 
 #include "ads/AdNames.h"
@@ -24,6 +23,7 @@ using PopupParts::addPicture;
 
 namespace {
 constexpr float kContentHeight = 1174;  // units; the scroll content's height
+constexpr float kWholeViewDepth = 920;  // units from the top: down to below SOLVE and HINT
 constexpr float kStatementRoom = 600;   // units across for the statement
 const Color4B kBlack(0, 0, 0, 255);
 const Color4B kStatementBlue(49, 115, 150, 255);
@@ -39,7 +39,19 @@ void trace(const std::string& line) {
 
 Scene* QuizScene::createScene(int n) { return sceneWith(QuizScene::create(n)); }
 
-QuizScene::~QuizScene() { AdService::getInstance()->removeListener(); }
+QuizScene::~QuizScene() { stopListeningToAds(); }
+
+void QuizScene::onExit() {
+    // A popped screen hears no more ad events, even before it is destroyed:
+    // the memo board's interstitial comes up in the same step as the pop.
+    stopListeningToAds();
+    BaseScene::onExit();
+}
+
+void QuizScene::stopListeningToAds() {
+    AdService* ads = AdService::getInstance();
+    if (ads->listener() == this) ads->removeListener();
+}
 
 bool QuizScene::init() { return Layer::init(); }
 
@@ -75,7 +87,14 @@ void QuizScene::insertScrollView() {
     scrollLayer = ScrollLayer::create();
     scrollView->addChild(scrollLayer);
     scrollView->setSwallowTouches(false);
-    scrollView->setInnerContainerSize(Size(visibleSize.width, kContentHeight * u));
+    // The riddle screen's content is 1174 units tall with SOLVE and HINT ending 897
+    // units down: on a 4:3 screen (853 units tall) they were cut in half by
+    // the bottom edge. Where the screen is shorter than kWholeViewDepth, the
+    // content is drawn smaller, centred, so that they are wholly on it.
+    const float fit = std::min(1.0f, visibleSize.height / (kWholeViewDepth * u));
+    scrollLayer->setScale(fit);
+    scrollLayer->setPosition(visibleSize.width * (1 - fit) / 2, 0);
+    scrollView->setInnerContainerSize(Size(visibleSize.width, kContentHeight * u * fit));
     scrollView->setContentSize(visibleSize);
     scrollView->setScrollBarPositionFromCorner(Vec2(10 * u, 0));
 }

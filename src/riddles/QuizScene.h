@@ -32,6 +32,7 @@ public:
     // The engine layer's initialisation alone; the game uses init(n).
     bool init() override;
     bool init(int n);
+    void onExit() override;
 
     // The answer box's events only write a trace line; Return submits nothing.
     void editBoxEditingDidBegin(engine::EditBox* box) override;
@@ -76,6 +77,7 @@ public:
     ScrollLayer* getScrollLayer() const { return scrollLayer; }
 
 private:
+    void stopListeningToAds();
     void buildHintPopup();
     // Records the next closed hint: the first, or the second once the first is open.
     void openNextHint();

@@ -9,7 +9,8 @@
 
 namespace {
 const char* const kFields[] = {"statement", "hint1", "hint2", "explanation", "answer", "picture"};
-constexpr int kMaxAnswers = 11;
+// Room for every case of a spaced, joined and hyphenated phrase, singular and plural.
+constexpr int kMaxAnswers = 40;
 
 bool validUtf8(const std::string& text) {
     for (size_t i = 0; i < text.size();) {
@@ -30,7 +31,7 @@ bool isPlainAscii(const std::string& text) {
 // What is wrong with a complete entry, or "".
 std::string checkEntry(const RiddleEntry& r) {
     if (r.answers.empty()) return "has no answer";
-    if (static_cast<int>(r.answers.size()) > kMaxAnswers) return "has more than 11 answers";
+    if (static_cast<int>(r.answers.size()) > kMaxAnswers) return "has more than " + std::to_string(kMaxAnswers) + " answers";
     for (const std::string& a : r.answers) {
         if (a.empty()) return "has an empty answer";
         if (!isPlainAscii(a)) return "answer '" + a + "' is not plain ASCII";

@@ -15,7 +15,7 @@ struct RiddleEntry {
 };
 
 // Reads the riddle content format: entries "riddle N" followed by the fields
-// statement, hint1, hint2, explanation, answer (1 to 11 lines) and picture,
+// statement, hint1, hint2, explanation, answer (1 to 40 lines) and picture,
 // in that order; entries apart by blank lines; '#' lines are comments; in
 // values "\n" is a line break and "\\" a backslash. Every riddle from 0 to
 // count - 1 must be there, in order. On a fault, `error` names the file,

@@ -14,6 +14,8 @@ using namespace engine;
 
 namespace {
 const char* kFlashTimer = "triangleFlash";
+const Color4B kSkipPlate(236, 232, 222, 215);  // behind the SKIP caption
+constexpr float kStoryLineSpacing = 37.5f;     // units between two lines of the text window
 
 // One friend's place on the stage, in units; y from the middle of the screen.
 struct CharaPlace {
@@ -76,7 +78,10 @@ void StoryBaseScene::insertNobelLabel() {
     const float u = Length::unit();
     const bool small = static_cast<double>(visibleSize.height / visibleSize.width) <= 1.6;
     nobelLabel = LabelRPG::createWithTTF(TTFConfig{Fonts::ui, (small ? 25 : 30) * u}, "", TextHAlignment::Left, 0);
-    nobelLabel->setLineHeight(160 * u);
+    // The story window gives 160 font-texture pixels of line spacing, which is 37.5 units
+    // on a 1080 x 1920 screen (content scale 64/15) but twice that at 432 x
+    // 768, where the fourth line fell off the screen: 37.5 units everywhere.
+    nobelLabel->setLineHeight(Length::lineHeightOnScreen(kStoryLineSpacing));
     nobelLabel->setDimensions(600 * u, 0);
     nobelLabel->setColor(Color3B::black());
     nobelLabel->setAnchorPoint(Vec2(0, 1));
@@ -106,7 +111,19 @@ void StoryBaseScene::startTriagnleFlash() {
         0.6f, kFlashTimer);
 }
 
+void StoryBaseScene::hideNextMarker() {
+    if (triangleImage) triangleImage->setVisible(false);
+}
+
+void StoryBaseScene::lockAnimation() {
+    isAnimating = true;
+    hideNextMarker();
+}
+
 void StoryBaseScene::outputNobelText(std::string text, int highlightStart, int highlightCount) {
+    // The marker waits for the line: hidden from its first letter, not only
+    // from the blink timer's next tick.
+    hideNextMarker();
     nobelText = text;
     findWhoIsTalk(nobelText);
     nobelLabel->setStringWithRunText(nobelText, 0.05f, highlightStart, highlightCount);
@@ -233,6 +250,13 @@ void StoryBaseScene::insertSkipLabel() {
     Label* label = Label::createWithTTF("SKIP", Fonts::ui, 35 * u);
     label->setColor(Color3B::black());
     Length::setLabelByNordo(visibleSize.width - 70 * u, 50 * u + Length::getSafeAreaMargin(), label);
+    // Black on the chapters' dark pictures is about 1.1:1; a light plate
+    // behind the caption keeps its colour and makes it readable (over 10:1).
+    const Size text = label->getContentSize();
+    const Size plate(text.width + 28 * u, text.height + 8 * u);
+    LayerColor* back = LayerColor::create(kSkipPlate, plate.width, plate.height);
+    back->setPosition(label->getPositionX() - plate.width / 2, label->getPositionY() - plate.height / 2);
+    addChild(back, 5);
     addChild(label, 5);
 }
 

@@ -136,9 +136,11 @@ protected:
     // What the end check does: the chapters' fade to the memo board; the
     // opening goes to the board at once.
     virtual void endOfScript() { displayFadeout(); }
-    // Moves to the memo board once; later calls (a second fade ending in the
+    // Moves to the memo board once (or, after the final chapter's first end,
+    // to the ending voice screen); later calls (a second fade ending in the
     // same frame) change nothing.
     void leaveToBoard();
+    static constexpr int kFinalChapter = 4;  // storyNum of Story04Scene
     // A chapter's set-up after its first picture: text window, skip
     // controls, music (preloading `preload`, starting "serious.mp3"), step 1.
     void startChapter(std::initializer_list<const char*> preload);
@@ -150,6 +152,10 @@ protected:
         picture = nullptr;
     }
 
+    // Starts a locking animation: isAnimating set, the next marker hidden.
+    void lockAnimation();
+    void hideNextMarker();
+
 private:
     enum class Speaker { Sakurako, Natsumi, Momiji, Fubuki };
     void highlight(Speaker speaker);
@@ -160,4 +166,5 @@ private:
     engine::Sprite* newFullWidthPicture(const char* file, int z);
     bool isShortScreen() const;
     bool leaving = false;
+    bool leadsToEnding = false;  // this end raised the unlock number to 5
 };

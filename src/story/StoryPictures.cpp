@@ -1,6 +1,8 @@
 // The stage's pictures, covers and animations. A locking animation sets
 // isAnimating first and ends with endAnimation, which plays the next step;
 // whatever its sequence does after that happens behind the new step.
+#include <algorithm>
+
 #include "engine/scene/Label.h"
 #include "engine/time/Action.h"
 #include "frame/Fonts.h"
@@ -12,6 +14,7 @@ using namespace engine;
 
 namespace {
 const char* kEraseTimer = "eraserOpeningText";
+constexpr float kPrologueLineSpacing = 60.9375f;  // units between two lines of the prologue
 
 CallFunc* endOf(StoryBaseScene* scene) {
     return CallFunc::create([scene](Node* node) { scene->endAnimation(node); });
@@ -54,13 +57,13 @@ Sprite* StoryBaseScene::newFullWidthPicture(const char* file, int z) {
 }
 
 void StoryBaseScene::fadeInMemoOrder() {
-    isAnimating = true;
+    lockAnimation();
     memoOrderImage = newFullWidthPicture("background_memo_order.jpg", 0);
     memoOrderImage->runAction(Sequence::create(FadeIn::create(1), endOf(this), then([this] { removeCathcMemo01(); })));
 }
 
 void StoryBaseScene::blackFadeInCatchMemo02() {
-    isAnimating = true;
+    lockAnimation();
     catchMemo02Image = newFullWidthPicture("background_catch_memo_02.jpg", 0);
     catchMemo02Image->setColor(Color3B::black());
     catchMemo02Image->runAction(Sequence::create(FadeIn::create(1), TintTo::create(1, 255, 255, 255), endOf(this),
@@ -68,13 +71,13 @@ void StoryBaseScene::blackFadeInCatchMemo02() {
 }
 
 void StoryBaseScene::fadeInAoiSmile() {
-    isAnimating = true;
+    lockAnimation();
     aoiSmileImage = newFullWidthPicture("background_sister_smile.jpg", 0);
     aoiSmileImage->runAction(Sequence::create(FadeIn::create(1), endOf(this), then([this] { removeCathcMemo02(); })));
 }
 
 void StoryBaseScene::fadeInMomijiMemo() {
-    isAnimating = true;
+    lockAnimation();
     momijiMemoImage = newFullWidthPicture("background_momiji_memo.jpg", 1);
     momijiMemoImage->runAction(Sequence::create(FadeIn::create(1), endOf(this), then([this] {
                                                     removeSisterRoom();
@@ -83,7 +86,7 @@ void StoryBaseScene::fadeInMomijiMemo() {
 }
 
 void StoryBaseScene::fadeInMemoCompare() {
-    isAnimating = true;
+    lockAnimation();
     memoCompareImage = newFullWidthPicture("background_memo_compair.jpg", 1);
     memoCompareImage->runAction(Sequence::create(FadeIn::create(1), endOf(this), then([this] {
                                                      removeSisterRoom();
@@ -92,7 +95,7 @@ void StoryBaseScene::fadeInMemoCompare() {
 }
 
 void StoryBaseScene::fadeInMomijiCry() {
-    isAnimating = true;
+    lockAnimation();
     momijiCryImage = newFullWidthPicture("background_momiji_cry.jpg", 1);
     momijiCryImage->runAction(Sequence::create(FadeIn::create(1), endOf(this), then([this] {
                                                    removeSisterRoom();
@@ -101,7 +104,7 @@ void StoryBaseScene::fadeInMomijiCry() {
 }
 
 void StoryBaseScene::story04FadeInAoiSmaile() {
-    isAnimating = true;
+    lockAnimation();
     aoiSmileImage = newFullWidthPicture("background_sister_smile.jpg", 3);
     aoiSmileImage->runAction(Sequence::create(FadeIn::create(1), endOf(this), then([this] { removeAllBlackLayer(); })));
 }
@@ -152,14 +155,14 @@ void StoryBaseScene::coverAllBlackLayer() {
 void StoryBaseScene::coverOpeningClearLayer() { openingClearLayer = newCover(Color4B(255, 255, 255, 0), 3); }
 
 void StoryBaseScene::blackFadeInAllChara(float duration) {
-    isAnimating = true;
+    lockAnimation();
     coverClearBlackLayer();
     clearBlackLayer->runAction(Sequence::create(FadeIn::create(duration), then([this] { displayAllChara(true); }),
                                                 FadeOut::create(duration), endOf(this)));
 }
 
 void StoryBaseScene::blackFadeInAllCharaAndRemoveMomijiMemo(float duration) {
-    isAnimating = true;
+    lockAnimation();
     coverClearBlackLayer();
     clearBlackLayer->runAction(Sequence::create(FadeIn::create(duration), then([this] { removeMomijiMemo(); }),
                                                 then([this] { displayAllChara(true); }), FadeOut::create(duration),
@@ -167,7 +170,7 @@ void StoryBaseScene::blackFadeInAllCharaAndRemoveMomijiMemo(float duration) {
 }
 
 void StoryBaseScene::blackFadeInAllCharaAndRemoveMemoCompare(float duration) {
-    isAnimating = true;
+    lockAnimation();
     coverClearBlackLayer();
     clearBlackLayer->runAction(Sequence::create(FadeIn::create(duration), then([this] { removeMemoCompare(); }),
                                                 then([this] { displayAllChara(true); }), FadeOut::create(duration),
@@ -184,21 +187,30 @@ void StoryBaseScene::openingNobelAnimation() {
 
     Label* prologue = Label::createWithTTF(StoryText::line("opening", "prologue"), Fonts::ui, 44 * u);
     prologue->setDimensions(610 * u, 0);
-    prologue->setLineHeight(260 * u);
+    // 260 font-texture pixels of prologue line spacing is 60.9375 units on a 1080
+    // x 1920 screen; given on screen, the prologue is as long on every frame.
+    prologue->setLineHeight(Length::lineHeightOnScreen(kPrologueLineSpacing));
     prologue->setAnchorPoint(Vec2(0, 1));
     prologue->setPosition(20 * u, layer->getContentSize().height);
     prologue->setColor(Color3B::white());
     layer->addChild(prologue);
     openingLabel = prologue;
 
-    layer->runAction(MoveBy::create(32, Vec2(0, 2 * h)));
+    // The prologue scrolls 2H in 32 s. On a 4:3 screen the prologue is taller
+    // than that brings into view before its fade at 22 s, so it goes at
+    // least fast enough for its last line to be up by 20 s.
+    const float distance = std::max(2 * h, prologue->getContentSize().height * prologue->getScaleY() * 32 / 20);
+    layer->runAction(MoveBy::create(32, Vec2(0, distance)));
     scheduleOnce([this](float dt) { eraserOpeningText(dt); }, 22, kEraseTimer);
 }
 
 void StoryBaseScene::eraserOpeningText(float /*dt*/) { openingLabel->runAction(FadeOut::create(3)); }
 
 void StoryBaseScene::displayOpeningText(std::string text, int position) {
-    static const float kOffsetTenths[] = {1, 3, 5, 7};
+    // Positions 1 to 3 used to sit at 3, 5 and 7 tenths of the height,
+    // over the memo's own text; the memo picture now keeps to the upper part
+    // and the lines come below it.
+    static const float kOffsetTenths[] = {1, 6.4f, 7.7f, 9.0f};
     if (position < 0 || position > 3) return;
     const float u = Length::unit();
     const float layerHeight = openingClearLayer->getContentSize().height;

@@ -60,17 +60,24 @@ std::string StoryBaseScene::storyFile() const {
 void StoryBaseScene::leaveToBoard() {
     if (leaving) return;
     leaving = true;
-    moveToSelectScene();
+    // The first end of the final chapter leads to the ending voice screen,
+    // whose own end comes back to the memo board.
+    if (leadsToEnding)
+        moveStorySceneByUnlockNum();
+    else
+        moveToSelectScene();
 }
 
 void StoryBaseScene::displayFadeout() {
     coverClearBlackLayer();
     clearBlackLayer->runAction(Sequence::create(FadeIn::create(2), CallFunc::create([this] { leaveToBoard(); })));
-    // Only the first play of chapters 1 to 4 opens the next block; the final
-    // chapter and the ending voice screen leave the unlock number alone.
-    if (defaults.loadUnlockNum() == storyNum && storyNum >= 0 && storyNum < 4) {
+    // Only the first play of a chapter raises the unlock number: chapters 1
+    // to 4 open the next block, the final chapter opens the ending (5). A
+    // replay, and the ending voice screen itself, leave it alone.
+    if (defaults.loadUnlockNum() == storyNum && storyNum >= 0 && storyNum < OrrinDefaults::kEndingUnlockNum) {
         defaults.doPlusOneUnlockNum();
         defaults.changeDisplayReviewFlag(true);
+        if (storyNum == kFinalChapter) leadsToEnding = true;
     }
 }
 

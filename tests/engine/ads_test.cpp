@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "engine/ads/SimulatedAds.h"
+#include "engine/audio/AudioService.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
@@ -88,4 +89,62 @@ TEST_F(Ads, TheBannerStaysUntilHidden) {
     EXPECT_TRUE(ads.isBannerShown());
     ads.hide("banner");
     EXPECT_FALSE(ads.isBannerShown());
+}
+
+// A full-screen ad takes every input, as a real one does (issue 9).
+TEST_F(Ads, WhileAFullScreenAdIsUpNoKeyReachesTheGameAndTheBackKeyIsTheAds) {
+    std::vector<std::string> keys;
+    auto* listener = EventListenerKeyboard::create();
+    listener->onKeyReleased = [&](KeyCode, Event*) { keys.push_back("released"); };
+    EventDispatcher* input = Director::getInstance()->getEventDispatcher();
+    input->addEventListenerWithSceneGraphPriority(listener, scene);
+    advance(1.1f);
+    ads.show("video");
+    input->keyPressed(KeyCode::Back);
+    input->keyReleased(KeyCode::Back);
+    EXPECT_TRUE(keys.empty());
+    EXPECT_TRUE(ads.isOverlayShown());  // it cannot be closed yet
+    advance(SimulatedAds::kVideoSeconds);
+    input->keyReleased(KeyCode::Back);  // now it closes the video
+    EXPECT_FALSE(ads.isOverlayShown());
+    EXPECT_TRUE(keys.empty());
+    input->keyReleased(KeyCode::Back);
+    EXPECT_EQ(keys.size(), 1u);
+}
+
+TEST_F(Ads, NothingIsAvailableWhileAFullScreenAdIsUp) {
+    advance(1.1f);
+    ads.show("full");
+    EXPECT_FALSE(ads.isAvailable("banner"));
+    EXPECT_FALSE(ads.isAvailable("video"));
+    ads.show("banner");  // would fail to present
+    EXPECT_FALSE(ads.isBannerShown());
+    EXPECT_FALSE(ads.isShowing("banner"));
+    EXPECT_TRUE(ads.isShowing("full"));
+    advance(3.0f);
+    ASSERT_TRUE(ads.closeOverlay());
+    EXPECT_TRUE(ads.isAvailable("banner"));
+    ads.show("banner");
+    EXPECT_TRUE(ads.isShowing("banner"));
+}
+
+TEST_F(Ads, TheMusicIsHeldSilentWhileAFullScreenAdIsUp) {
+    AudioService& audio = *AudioService::getInstance();
+    audio.playBackgroundMusic("base_bgm.mp3", true);
+    advance(1.1f);
+    ads.removeListener();  // nobody pauses it: the ad still holds it
+    ads.show("full");
+    EXPECT_FALSE(audio.isBackgroundMusicPlaying());
+    audio.resumeBackgroundMusic();  // the game's own resume does not lift it
+    EXPECT_FALSE(audio.isBackgroundMusicPlaying());
+    advance(3.0f);
+    ASSERT_TRUE(ads.closeOverlay());
+    EXPECT_TRUE(audio.isBackgroundMusicPlaying());
+    // A pause of the game's own outlasts the ad.
+    audio.pauseBackgroundMusic();
+    advance(1.1f);
+    ads.show("full");
+    advance(3.0f);
+    ASSERT_TRUE(ads.closeOverlay());
+    EXPECT_FALSE(audio.isBackgroundMusicPlaying());
 }

@@ -1,8 +1,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <vector>
 
+#include "data/OrrinDefaults.h"
 #include "engine/ads/AdService.h"
 #include "engine/ads/SimulatedAds.h"
 #include "engine/input/EventDispatcher.h"
@@ -28,6 +30,9 @@ public:
         return asked >= availableFrom;
     }
     void show(const std::string& name) override { shown.push_back(name); }
+    bool isShowing(const std::string& name) const override {
+        return std::find(shown.begin(), shown.end(), name) != shown.end();
+    }
     void hide(const std::string&) override {}
     void cache(const std::string&) override {}
     int asked = 0;
@@ -125,17 +130,19 @@ TEST_F(Frame, TheBackKeyPopsOnlyWhereAScreenListens) {
     EXPECT_EQ(director->getSceneStackSize(), 1u);
 }
 
-TEST_F(Frame, AnUnlockNumberWithNoChapterChangesNothing) {
-    TestScreen* screen = TestScreen::create();
-    Scene* scene = show(screen);
-    SettingsStore::getInstance()->setIntegerForKey("unlockBlockNum", 6);
-    screen->moveStorySceneByUnlockNum();
-    frames(30);
-    EXPECT_EQ(Director::getInstance()->getRunningScene(), scene);
-    SettingsStore::getInstance()->setIntegerForKey("unlockBlockNum", 2);
-    screen->moveStorySceneByUnlockNum();
-    frames(30);
-    EXPECT_NE(Director::getInstance()->getRunningScene(), scene);
+// An unlock number of 6 once left the board on screen; the store
+// reads 6 or more as 5 (the ending) and below 0 as 0 (issue 9).
+TEST_F(Frame, AStoredUnlockNumberOutsideZeroToFivePlaysAsTheNearest) {
+    const std::pair<int, const char*> cases[] = {{6, "Story05Scene"}, {40, "Story05Scene"}, {-2, "Story00Scene"}};
+    for (const auto& [stored, story] : cases) {
+        TestScreen* screen = TestScreen::create();
+        show(screen);
+        SettingsStore::getInstance()->setIntegerForKey("unlockBlockNum", stored);
+        EXPECT_EQ(OrrinDefaults::getInstance().loadUnlockNum(), stored < 0 ? 0 : 5);
+        screen->moveStorySceneByUnlockNum();
+        frames(30);
+        EXPECT_EQ(sceneName(Director::getInstance()->getRunningScene()), story) << stored;
+    }
 }
 
 TEST(Trim, RemovesOnlyTheGivenCharactersAtEitherEnd) {

@@ -73,3 +73,16 @@ TEST_F(Music, RemovingTheScreenLeavesTheVolumeWhereTheFadeGotTo) {
     ticks(3);
     EXPECT_EQ(audio().getBackgroundMusicVolume(), reached);
 }
+
+// Issue 9: quick taps through a chapter started new music inside a fade's
+// two seconds, and the fade's end stopped it.
+TEST_F(Music, NewMusicCancelsAFadeStillRunning) {
+    screen->graduallyStopBgm("stop");
+    ticks(3);
+    screen->startBgm("nazotoki.mp3");
+    EXPECT_FALSE(screen->isScheduled("graduallyStopBgm"));
+    ticks(12);
+    EXPECT_TRUE(audio().isBackgroundMusicPlaying());
+    EXPECT_EQ(audio().currentBackgroundMusic(), "nazotoki.mp3");
+    EXPECT_EQ(audio().getBackgroundMusicVolume(), 1.0f);
+}

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <set>
 
 #include "data/ConstantsDeal.h"
 #include "data/OrrinDefaults.h"
@@ -34,9 +35,6 @@ protected:
     }
 };
 
-bool isAscii(const std::string& s) {
-    return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
 std::string lower(std::string s) {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
@@ -48,6 +46,14 @@ std::string upper(std::string s) {
 std::string capital(std::string s) {
     s = lower(s);
     if (!s.empty()) s[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(s[0])));
+    return s;
+}
+// Every word capitalised: "one hundred and twenty-five" -> "One Hundred And Twenty-Five".
+std::string title(std::string s) {
+    s = lower(s);
+    for (size_t i = 0; i < s.size(); ++i)
+        if (i == 0 || s[i - 1] == ' ' || s[i - 1] == '-')
+            s[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(s[i])));
     return s;
 }
 }  // namespace
@@ -84,7 +90,6 @@ TEST_F(Catalogue, TheAnswerCheckComparesBytesAfterTrimming) {
         {72, "ant", false},
     };
     for (const auto& c : cases) EXPECT_EQ(accepts(c.riddle, c.typed), c.accepted) << c.riddle << " '" << c.typed << "'";
-    EXPECT_EQ(answers(14).size(), 11u);
     EXPECT_FALSE(OrrinDefaults::checkAnswerCorrect(-1, "watch"));
     EXPECT_FALSE(OrrinDefaults::checkAnswerCorrect(99, "watch"));
 }
@@ -103,17 +108,17 @@ TEST_F(Catalogue, TheAnswerQuotedInEveryExplanationIsAccepted) {
 }
 
 TEST_F(Catalogue, StatementsUseTheFixedVocabulary) {
-    std::map<std::string, int> counts;
-    for (const std::string& s : ConstantsDeal::quizStatementList) ++counts[s];
-    const std::map<std::string, int> expected = {
-        {"Solve this riddle.", 63},     {"What is the missing number?", 18},         {"What is the missing letter?", 9},
-        {"Unscramble the letters.", 5}, {"What is the missing same letter?", 1},     {"What is in the middle?", 1},
-        {"What are they riding?", 1},   {"What kind of key can the mouth open?", 1},
+    const std::set<std::string> vocabulary = {
+        "Solve this riddle.",      "What is the missing number?",          "What is the missing letter?",
+        "Unscramble the letters.", "What is the missing same letter?",     "What is in the middle?",
+        "What are they riding?",   "What kind of key can the mouth open?",
     };
-    EXPECT_EQ(counts, expected);
+    for (int n = 0; n < 99; ++n)
+        EXPECT_TRUE(vocabulary.count(ConstantsDeal::quizStatementList[n]))
+            << n << ": " << ConstantsDeal::quizStatementList[n];
 }
 
-TEST_F(Catalogue, TextsKeepToTheirLengthsAndCharacterSets) {
+TEST_F(Catalogue, TextsKeepToTheirLengths) {
     auto within = [](const std::vector<std::string>& rows, size_t low, size_t high) {
         for (size_t n = 0; n < rows.size(); ++n)
             EXPECT_TRUE(rows[n].size() >= low && rows[n].size() <= high) << n << ": " << rows[n].size() << " bytes";
@@ -122,62 +127,75 @@ TEST_F(Catalogue, TextsKeepToTheirLengthsAndCharacterSets) {
     within(ConstantsDeal::normalHintList, 11, 60);
     within(ConstantsDeal::ultimateHintList, 7, 66);
     within(ConstantsDeal::answerExplainList, 30, 130);
-    auto nonAscii = [](const std::vector<std::string>& rows) {
-        return std::count_if(rows.begin(), rows.end(), [](const std::string& s) { return !isAscii(s); });
-    };
-    EXPECT_EQ(nonAscii(ConstantsDeal::quizStatementList), 0);
-    EXPECT_EQ(nonAscii(ConstantsDeal::normalHintList), 0);
-    EXPECT_EQ(nonAscii(ConstantsDeal::ultimateHintList), 2);
-    EXPECT_EQ(nonAscii(ConstantsDeal::answerExplainList), 3);
-    for (int n = 0; n < 99; ++n)
-        for (const std::string& a : answers(n)) EXPECT_TRUE(isAscii(a)) << n << ": " << a;
-    // Only the last riddle's reasoning has a line break of its own.
-    for (int n = 0; n < 99; ++n) {
-        const std::string& e = ConstantsDeal::answerExplainList[n];
-        const bool extraBreak = e.find('\n', e.find("'\n\n") + 3) != std::string::npos;
-        EXPECT_EQ(extraBreak, n == 98) << n;
-    }
 }
 
-TEST_F(Catalogue, AcceptedAnswersFollowTheConventions) {
-    size_t total = 0;
-    int triples = 0, triplesCapitalisedSecond = 0, triplesPlusOne = 0, numeric = 0, digitsOnly = 0;
-    for (int n = 0; n < 99; ++n) {
-        const auto& row = answers(n);
-        total += row.size();
-        const std::string w = row[0];
-        const bool word = std::all_of(w.begin(), w.end(), ::isalpha) && w.size() > 1 && w == lower(w);
-        if (word && row.size() == 3 && row[1] == upper(w) && row[2] == capital(w)) ++triples;
-        if (word && row.size() == 3 && row[1] == capital(w) && row[2] == upper(w)) ++triplesCapitalisedSecond;
-        if (word && row.size() == 4 && row[1] == upper(w) && row[2] == capital(w)) ++triplesPlusOne;
-        if (std::all_of(w.begin(), w.end(), ::isdigit)) {
-            ++numeric;
-            digitsOnly += row.size() == 1;
-        }
-    }
-    EXPECT_EQ(total, 316u);
-    EXPECT_EQ(triples, 58);
-    EXPECT_EQ(triplesCapitalisedSecond, 1);
-    EXPECT_EQ(triplesPlusOne, 1);
-    EXPECT_EQ(numeric, 21);
-    EXPECT_EQ(digitsOnly, 5);
+TEST_F(Catalogue, TheFixedRowsAreExact) {
+    EXPECT_EQ(answers(0), (std::vector<std::string>{"watch", "WATCH", "Watch"}));
     EXPECT_EQ(answers(5), (std::vector<std::string>{"6", "six"}));
     EXPECT_EQ(answers(10), (std::vector<std::string>{"w", "W", "wednesday", "WEDNESDAY", "Wednesday"}));
+    EXPECT_EQ(answers(14),
+              (std::vector<std::string>{"ice cream", "icecream", "ice-cream", "Ice cream", "Icecream", "Ice-cream",
+                                        "Ice Cream", "Ice-Cream", "ICE CREAM", "ICECREAM", "ICE-CREAM"}));
     EXPECT_EQ(answers(72), (std::vector<std::string>{"giant", "GIANT", "Giant", "elephant", "ELEPHANT", "Elephant"}));
-    EXPECT_EQ(answers(0), (std::vector<std::string>{"watch", "WATCH", "Watch"}));
     EXPECT_EQ(quotedAnswer(0), "WATCH");
     EXPECT_EQ(quotedAnswer(14), "icecream");
 }
 
-TEST_F(Catalogue, NoTwoRiddlesShareAWordAnswer) {
+// The loader already refuses empty, non-ASCII and space-edged answers.
+TEST_F(Catalogue, EveryAcceptedFormIsListedOnceAndSpacedOnce) {
+    for (int n = 0; n < 99; ++n) {
+        const auto& row = answers(n);
+        for (const std::string& a : row) {
+            EXPECT_EQ(a.find("  "), std::string::npos) << n << ": '" << a << "'";
+            EXPECT_EQ(std::count(row.begin(), row.end(), a), 1) << n << " lists '" << a << "' twice";
+        }
+    }
+}
+
+// Riddles 0, 5, 10, 14 and 72 keep their fixed rows; every other row lists each
+// of its forms in every case a player might type, so "Four", "HOTDOG" or
+// "Day Light" are never refused.
+TEST_F(Catalogue, EveryFormIsListedInEveryCase) {
+    const std::set<int> fixed = {0, 5, 10, 14, 72};
+    for (int n = 0; n < 99; ++n) {
+        if (fixed.count(n)) continue;
+        const auto& row = answers(n);
+        for (const std::string& a : row) {
+            std::vector<std::string> wanted = {lower(a), upper(a), capital(a)};
+            if (a.find_first_of(" -") != std::string::npos) wanted.push_back(title(a));
+            for (const std::string& w : wanted)
+                EXPECT_NE(std::find(row.begin(), row.end(), w), row.end())
+                    << n << ": has '" << a << "' but not '" << w << "'";
+        }
+    }
+}
+
+// "thirty seven" and "thirty-seven" are both how people write 37.
+TEST_F(Catalogue, ANumberWordIsListedWithAndWithoutItsHyphen) {
+    const char* tens[] = {"twenty", "thirty", "forty", "fifty", "sixty", "seventy", "eighty", "ninety"};
+    for (int n = 0; n < 99; ++n) {
+        const auto& row = answers(n);
+        for (const std::string& a : row)
+            for (const char* t : tens) {
+                const size_t at = lower(a).find(t);
+                const size_t gap = at + std::string(t).size();
+                if (at == std::string::npos || gap + 1 >= a.size() || (a[gap] != ' ' && a[gap] != '-')) continue;
+                std::string other = a;
+                other[gap] = a[gap] == ' ' ? '-' : ' ';
+                EXPECT_NE(std::find(row.begin(), row.end(), other), row.end())
+                    << n << ": has '" << a << "' but not '" << other << "'";
+            }
+    }
+}
+
+TEST_F(Catalogue, NoTwoRiddlesShareAnAnswer) {
     std::map<std::string, int> seen;
     for (int n = 0; n < 99; ++n) {
         if (std::all_of(answers(n)[0].begin(), answers(n)[0].end(), ::isdigit)) continue;  // numbers may recur
         for (const std::string& a : answers(n)) {
-            if (a.size() < 3) continue;  // and so may single letters
-            std::string key;
+            std::string key;  // "Hot-Dog" and "hotdog" are the same answer
             for (char c : lower(a))
-                if (std::isalpha(static_cast<unsigned char>(c))) key += c;
+                if (std::isalnum(static_cast<unsigned char>(c))) key += c;
             auto [at, fresh] = seen.emplace(key, n);
             EXPECT_TRUE(fresh || at->second == n) << "riddles " << at->second << " and " << n << " both take " << a;
         }

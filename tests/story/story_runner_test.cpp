@@ -183,7 +183,7 @@ TEST_F(Runner, SkippingTheOpeningGoesToTheMemoBoardAtOnce) {
     EXPECT_EQ(runningScene(), "SelectScene");
 }
 
-TEST_F(Runner, OnlyAFirstPlayOfChaptersOneToFourRaisesTheUnlockNumber) {
+TEST_F(Runner, OnlyAFirstPlayOfAChapterRaisesTheUnlockNumber) {
     const struct {
         const char* story;
         std::function<StoryBaseScene*()> create;
@@ -195,7 +195,8 @@ TEST_F(Runner, OnlyAFirstPlayOfChaptersOneToFourRaisesTheUnlockNumber) {
         {"chapter 4, first play", [] { return Story03Scene::create(); }, 3, 4, true},
         {"chapter 1, replayed", [] { return Story00Scene::create(); }, 3, 3, false},
         {"chapter 3, replayed", [] { return Story02Scene::create(); }, 4, 4, false},
-        {"final chapter", [] { return Story04Scene::create(); }, 4, 4, false},
+        {"final chapter, first play", [] { return Story04Scene::create(); }, 4, 5, true},
+        {"final chapter, replayed", [] { return Story04Scene::create(); }, 5, 5, false},
         {"ending voice screen", [] { return Story05Scene::create(); }, 5, 5, false},
     };
     for (const auto& c : cases) {
@@ -209,9 +210,10 @@ TEST_F(Runner, OnlyAFirstPlayOfChaptersOneToFourRaisesTheUnlockNumber) {
         OrrinDefaults& defaults = OrrinDefaults::getInstance();
         EXPECT_EQ(defaults.loadUnlockNum(), c.unlockAfter) << c.story;
         EXPECT_EQ(defaults.loadDisplayReviewFlag(), c.reviewPrompt) << c.story;
-        if (c.unlockAfter > 4) continue;  // the memo board has no block for it
-        advance(2.1f);
-        EXPECT_EQ(runningScene(), "SelectScene") << c.story;
+        advance(2.5f);
+        // The final chapter's first end leads to the ending voice screen.
+        const bool toEnding = c.unlockBefore == 4 && c.unlockAfter == 5;
+        EXPECT_EQ(runningScene(), toEnding ? "Story05Scene" : "SelectScene") << c.story;
     }
 }
 
@@ -231,7 +233,7 @@ protected:
     ChapterRun playThrough() {
         stop();
         startGame(1080, 1920);
-        setUnlock(4);
+        setUnlock(5);  // replays: every chapter, the final one too, ends on the board
         auto* story = play<Story>();
         ChapterRun run;
         EXPECT_EQ(music(), "serious.mp3");

@@ -3,6 +3,13 @@
 Backgrounds are drawn on a 640 x 1136 canvas (the phone's layout units) and
 rendered at 1280 x 2272. The story stage fits them to the screen's height,
 so the sides may be cut on wider screens: what matters stays in the middle.
+
+What the player must read keeps to the part of the canvas that every frame
+from 4:3 to 19.5:9 shows above the story's text window: x from 70 to 570
+(19.5:9 cuts the sides at 58 and 582) and y from 150 to 780 (4:3 shows y 141
+to 994, and its text window covers the last 200 units of that). Pictures
+that fade in across the full width are placed from the top of the
+screen instead: there the 4:3 text window begins at y 653.
 """
 import math
 import random
@@ -277,7 +284,10 @@ def catch_memo_00(w, h):
                + lines(40, 190, ["Only you can read this.", "Solve them all, one by one."], 27, HAND_AOI, ink, leading=1.5)
                + riddle
                + text(480, 620, "Aoi", 30, HAND_AOI, ink, anchor="end"))
-    body = back + paper_sheet(60, 250, 520, 660, angle=-3, seed=3, content=content)
+    # In the upper part of the picture, small enough for 19.5:9: the
+    # opening's white narration is printed below it.
+    body = (back + '<g transform="translate(130 165) scale(0.73)">'
+            + paper_sheet(0, 0, 520, 660, angle=-3, seed=3, content=content) + '</g>')
     body += f'<rect width="{VW}" height="{VH}" fill="url(#vig)"/>'
     return scene(w, h, body, defs)
 
@@ -286,7 +296,7 @@ def catch_memo_01(w, h):
     # The solved memos of the first block, scattered as they were found.
     defs, back = desk_backdrop()
     rnd = random.Random(31)
-    spots = [(90, 210), (330, 180), (480, 330), (140, 420), (360, 470), (60, 640), (270, 690), (470, 640), (190, 860)]
+    spots = [(100, 180), (320, 160), (460, 290), (140, 360), (350, 420), (95, 540), (280, 580), (460, 530), (190, 670)]
     memos = "".join(small_memo(x + rnd.uniform(-10, 10), y, rnd.uniform(-25, 25), i + 1, GROUP_PIECES[i], 40 + i)
                     for i, (x, y) in enumerate(spots))
     body = back + memos + f'<rect width="{VW}" height="{VH}" fill="url(#vig)"/>'
@@ -299,8 +309,8 @@ def memo_order(w, h):
     memos = []
     for i, piece in enumerate(GROUP_PIECES):
         r, c = divmod(i, 3)
-        memos.append(small_memo(110 + c * 150, 260 + r * 170, [-3, 2, -1, 3, -2, 1, 2, -3, 1][i], i + 1, piece, 40 + i))
-    arrows = "".join(f'<path d="M{210 + c * 150},{318 + r * 170} l30,0 m-8,-6 l8,6 l-8,6" stroke="#f3e3b0" stroke-width="3" fill="none" opacity="0.8"/>'
+        memos.append(small_memo(110 + c * 150, 200 + r * 150, [-3, 2, -1, 3, -2, 1, 2, -3, 1][i], i + 1, piece, 40 + i))
+    arrows = "".join(f'<path d="M{210 + c * 150},{258 + r * 150} l30,0 m-8,-6 l8,6 l-8,6" stroke="#f3e3b0" stroke-width="3" fill="none" opacity="0.8"/>'
                      for r in range(3) for c in range(2))
     body = back + "".join(memos) + arrows + f'<rect width="{VW}" height="{VH}" fill="url(#vig)"/>'
     return scene(w, h, body, defs)
@@ -316,26 +326,30 @@ def message_sheet(message, pieces, heart=False, note_lines=None):
         tiles = []
         if heart:
             # the letters set out round a heart, read clockwise from its left lobe
+            # (squeezed to 0.8 of its height so the message stays above the
+            # text window)
             spots = [(150, 110), (240, 170), (330, 110), (420, 180), (380, 300),
                      (310, 390), (240, 460), (170, 390), (100, 300), (60, 180)]
             for (hx, hy), piece in zip(spots, pieces):
-                tiles.append((hx - 31 + 10, hy - 31 + 20, piece))
+                tiles.append((hx - 31 + 10, hy * 0.8 - 31 + 20, piece))
             tiles_outline = ('<path d="M250,160 C230,80 110,60 90,160 C70,260 180,360 250,460 '
                              'C320,360 430,260 410,160 C390,60 270,80 250,160 Z" fill="#f2c6c6" opacity="0.35" '
-                             'stroke="#c8403a" stroke-width="2" stroke-dasharray="8 8" transform="translate(10 20)"/>')
+                             'stroke="#c8403a" stroke-width="2" stroke-dasharray="8 8" '
+                             'transform="translate(10 20) scale(1 0.8)"/>')
         else:
             per_row = 5 if len(pieces) > 10 else 4
             for i, piece in enumerate(pieces):
                 r, c = divmod(i, per_row)
-                tiles.append((30 + c * 96 + (r % 2) * 10, 100 + r * 96, piece))
+                tiles.append((30 + c * 96 + (r % 2) * 10, 90 + r * 80, piece))
         tile_svg = (tiles_outline if heart else "") + "".join(
             f'<rect x="{x:.0f}" y="{y:.0f}" width="62" height="62" rx="6" fill="#fffaf0" stroke="#8a9db0" stroke-width="2"/>'
             + text(x + 31, y + 45, piece, 36, HAND_MARKER, ink, anchor="middle", weight="bold")
             for x, y, piece in tiles)
         words = message.split()
-        msg_y = 640 if heart else 560
-        msg = "".join(text(260, msg_y + k * 70, word, 58, HAND_MARKER, red, anchor="middle", weight="bold") for k, word in enumerate(words))
-        box_h = len(words) * 70 + 30
+        # The message ends above the text window on every frame (y 780).
+        msg_y = 530 if heart else 430
+        msg = "".join(text(260, msg_y + k * 62, word, 52, HAND_MARKER, red, anchor="middle", weight="bold") for k, word in enumerate(words))
+        box_h = len(words) * 62 + 30
         underline = (f'<rect x="40" y="{msg_y - 62}" width="440" height="{box_h}" rx="22" fill="none" stroke="{red}" stroke-width="4" opacity="0.8"/>')
         arrow = (f'<path d="M260,{msg_y - 110} L260,{msg_y - 78} M248,{msg_y - 90} L260,{msg_y - 76} L272,{msg_y - 90}" '
                  f'stroke="{ink}" stroke-width="4" fill="none" stroke-linecap="round"/>')
@@ -343,7 +357,7 @@ def message_sheet(message, pieces, heart=False, note_lines=None):
         margin = '<path d="M18,40 L18,900" stroke="#e3a0a0" stroke-width="1.5" opacity="0.6"/>'
         extra = lines(40, msg_y + box_h + 10, note_lines or [], 24, HAND_MARKER, ink, leading=1.4) if note_lines else ""
         content = rules + margin + tile_svg + arrow + underline + msg + extra
-        body = back + paper_sheet(60, 150, 520, 880, angle=-1.5, color="#f7f3e8", seed=7, content=content)
+        body = back + paper_sheet(60, 70, 520, 880, angle=-1.5, color="#f7f3e8", seed=7, content=content)
         body += f'<rect width="{VW}" height="{VH}" fill="url(#vig)"/>'
         return scene(w, h, body, defs)
     return draw
