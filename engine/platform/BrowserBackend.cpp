@@ -71,7 +71,16 @@ void typeInto(const std::string& value) {
 
 class BrowserBackend : public Backend {
 public:
-    bool open(const std::string& title, int width, int height) {
+    bool open(const std::string& title, int width, int height, const GLContextAttrs& attrs) {
+        // The drawing surface: colour as asked; a 2D renderer draws with no
+        // depth or stencil buffer, and each costs the browser a full-frame
+        // buffer. An opaque canvas is cheaper for the page to composite.
+        SDL_GL_SetAttribute(SDL_GL_RED_SIZE, attrs.redBits);
+        SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, attrs.greenBits);
+        SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, attrs.blueBits);
+        SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 0);
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+        SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
         // Keys come from the page (Escape, the back button, the input element):
         // SDL must not take them from the whole window, where it would swallow
         // Backspace typed into the page's input.
@@ -256,9 +265,9 @@ private:
 }  // namespace
 
 std::unique_ptr<Backend> createWindowBackend(const std::string& title, int width, int height, float /*scale*/,
-                                             const GLContextAttrs& /*attrs*/) {
+                                             const GLContextAttrs& attrs) {
     auto backend = std::make_unique<BrowserBackend>();
-    if (!backend->open(title, width, height)) return nullptr;
+    if (!backend->open(title, width, height, attrs)) return nullptr;
     return backend;
 }
 

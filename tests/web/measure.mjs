@@ -54,6 +54,33 @@ const total = files.reduce((sum, n) => sum + statSync(path.join(web, n)).size, 0
 console.log(`download: ${(total / 1e6).toFixed(2)} MB (${files.map((n) =>
   `${n} ${(statSync(path.join(web, n)).size / 1e6).toFixed(2)}`).join(', ')})`);
 
+// The browser's own ceiling here: a bare WebGL canvas of the same size that
+// only clears itself each frame (headless chromium draws WebGL in software).
+{
+  const profile = mkdtempSync(path.join(tmpdir(), 'velmora-measure-'));
+  const context = await launchPhone(profile);
+  const page = context.pages()[0] || await context.newPage();
+  await page.setContent('<canvas id="c" style="position:fixed;inset:0;width:100%;height:100%"></canvas>');
+  await page.evaluate(() => {
+    const canvas = document.getElementById('c');
+    canvas.width = innerWidth * devicePixelRatio;
+    canvas.height = innerHeight * devicePixelRatio;
+    const gl = canvas.getContext('webgl', { alpha: false, depth: false, stencil: false });
+    const step = (t) => { gl.clearColor((t / 1000) % 1, 0.2, 0.3, 1); gl.clear(gl.COLOR_BUFFER_BIT); requestAnimationFrame(step); };
+    requestAnimationFrame(step);
+  });
+  await page.waitForTimeout(500);
+  const bare = await frameTimes(page, 3);
+  const renderer = await page.evaluate(() => {
+    const gl = document.getElementById('c').getContext('webgl');
+    const info = gl.getExtension('WEBGL_debug_renderer_info');
+    return info ? gl.getParameter(info.UNMASKED_RENDERER_WEBGL) : 'unknown';
+  });
+  console.log(`bare WebGL canvas clearing each frame at 1080x1920: ${f(bare.fps)} fps, p95 ${f(bare.p95)} ms (${renderer})`);
+  await context.close();
+  rmSync(profile, { recursive: true, force: true });
+}
+
 // Page load to the first frame, each time in a fresh browser (nothing cached).
 const firsts = [];
 for (let i = 0; i < 5; i++) {
