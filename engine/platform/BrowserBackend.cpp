@@ -124,6 +124,8 @@ public:
     void setTitle(const std::string& title) override { SDL_SetWindowTitle(window_, title.c_str()); }
 
     void pollEvents(const Input& input) override {
+        // Every frame, drawn or not: the page's input follows the box.
+        placeInput();
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             switch (e.type) {
@@ -173,7 +175,6 @@ public:
 
     void present() override {
         SDL_RenderPresent(renderer_);
-        placeInput();
         if (!presented_) engine_page_first_frame();
         presented_ = true;
     }
