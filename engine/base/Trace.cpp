@@ -1,15 +1,29 @@
 #include "engine/base/Trace.h"
 
+#include <cerrno>
+#include <cstring>
+
 namespace engine {
 
 bool Trace::open(const std::string& path) {
     close();
+    error_.clear();
+    path_ = path;
     file_ = std::fopen(path.c_str(), "w");
     return file_ != nullptr;
 }
 
-void Trace::close() {
-    if (file_) std::fclose(file_);
+bool Trace::close() {
+    if (!file_) return error_.empty();
+    const bool closed = std::fclose(file_) == 0;
+    file_ = nullptr;
+    if (!closed && error_.empty()) error_ = "cannot write trace " + path_ + ": " + std::strerror(errno);
+    return error_.empty();
+}
+
+void Trace::fail() {
+    error_ = "cannot write trace " + path_ + ": " + std::strerror(errno);
+    std::fclose(file_);
     file_ = nullptr;
 }
 
@@ -25,8 +39,7 @@ void Trace::append(std::string& line, float arg) {
 }
 
 void Trace::write(const std::string& line) {
-    std::fprintf(file_, "%.3f %s\n", time_, line.c_str());
-    std::fflush(file_);
+    if (std::fprintf(file_, "%.3f %s\n", time_, line.c_str()) < 0 || std::fflush(file_) != 0) fail();
 }
 
 }  // namespace engine

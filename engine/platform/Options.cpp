@@ -1,15 +1,15 @@
 #include "engine/platform/Options.h"
 
-#include <cstdlib>
 #include <sstream>
+
+#include "engine/base/Numbers.h"
 
 namespace engine {
 
 namespace {
 bool parsePositive(const std::string& text, int& out) {
-    char* end = nullptr;
-    const long value = std::strtol(text.c_str(), &end, 10);
-    if (text.empty() || *end != '\0' || value < 1 || value > 16384) return false;
+    long long value = 0;
+    if (!parseWholeNumber(text, value) || value < 1 || value > 16384) return false;
     out = static_cast<int>(value);
     return true;
 }
@@ -55,12 +55,12 @@ ParseOutcome parseOptions(const std::vector<std::string>& args, const std::vecto
             }
         } else if (arg == "--window-scale") {
             if (!value(text)) return ParseOutcome::Error;
-            char* end = nullptr;
-            options.windowScale = std::strtof(text.c_str(), &end);
-            if (text.empty() || *end != '\0' || !(options.windowScale > 0.05f && options.windowScale <= 4)) {
+            double scale = 0;
+            if (!parseDecimal(text, scale) || !(scale >= 0.05 && scale <= 4)) {
                 error = "--window-scale wants a number from 0.05 to 4, not '" + text + "'";
                 return ParseOutcome::Error;
             }
+            options.windowScale = static_cast<float>(scale);
         } else if (arg == "--set") {
             if (!value(text)) return ParseOutcome::Error;
             const size_t eq = text.find('=');

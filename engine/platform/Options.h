@@ -26,6 +26,7 @@ struct LaunchOptions {
     bool dumpSave = false;
     std::vector<std::pair<std::string, std::string>> sets;
     std::vector<std::string> extraFlags;  // the ExtraFlag names given
+    std::vector<std::string> adNames;     // the program's ad units, which script lines may name
 };
 
 enum class ParseOutcome { Run, Help, Error };

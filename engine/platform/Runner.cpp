@@ -6,15 +6,14 @@
 #include <sys/stat.h>
 
 #include <cstdio>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "engine/ads/AdService.h"
 #include "engine/ads/SimulatedAds.h"
 #include "engine/audio/AudioService.h"
 #include "engine/audio/MixerAudio.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/base/FileRead.h"
 #include "engine/base/Log.h"
 #include "engine/base/Trace.h"
 #include "engine/input/EventDispatcher.h"
@@ -23,10 +22,12 @@
 #include "engine/platform/Script.h"
 #include "engine/render/FileUtils.h"
 #include "engine/render/Font.h"
+#include "engine/render/LoadFailure.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
+#include "engine/store/SaveFolderLock.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/EditBox.h"
 
@@ -175,14 +176,7 @@ private:
     int failedLine_ = 0;
 };
 
-bool readText(const std::string& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream text;
-    text << in.rdbuf();
-    out = text.str();
-    return true;
-}
+constexpr size_t kMaxScriptBytes = 4 << 20;
 
 void shutdown(std::unique_ptr<Backend>& backend) {
     Director::destroyInstance();
@@ -192,7 +186,7 @@ void shutdown(std::unique_ptr<Backend>& backend) {
     AutoreleasePool::instance().drain();
     Texture::releaseRendererTextures();
     backend.reset();
-    Trace::close();
+    Trace::close();  // a failure shows in Trace::error()
 }
 }  // namespace
 
@@ -220,8 +214,18 @@ int runApplication(Application& app, const LaunchOptions& options) {
     }
     useAssetsFolder(assets);
 
-    SettingsStore::configure(options.saveDir.empty() ? defaultSaveFolder(options.programName) : options.saveDir);
+    const std::string saveFolder = options.saveDir.empty() ? defaultSaveFolder(options.programName) : options.saveDir;
+    const SaveFolderLock lock(saveFolder);
+    if (!lock.held()) {
+        logError(lock.error());
+        return 1;
+    }
+    SettingsStore::configure(saveFolder);
     SettingsStore* store = SettingsStore::getInstance();
+    if (!store->problem().empty()) {
+        logError(store->problem());
+        return 1;
+    }
     if (!options.sets.empty()) {
         for (const auto& [key, value] : options.sets) {
             if (!store->setFromText(key, value)) {
@@ -238,12 +242,13 @@ int runApplication(Application& app, const LaunchOptions& options) {
 
     std::vector<ScriptCommand> commands;
     if (!options.script.empty()) {
-        std::string source, error;
-        if (!readText(options.script, source)) {
-            logError("cannot read script " + options.script);
+        const FileRead source = readRegularFile(options.script, kMaxScriptBytes);
+        if (!source.ok) {
+            logError("cannot read script " + options.script + ": " + source.error);
             return 2;
         }
-        if (!parseScript(source, commands, error)) {
+        std::string error;
+        if (!parseScript(source.bytes, commands, error) || !checkScriptAdNames(commands, options.adNames, error)) {
             logError(options.script + ": " + error);
             return 2;
         }
@@ -277,6 +282,9 @@ int runApplication(Application& app, const LaunchOptions& options) {
         setLinkMode(LinkMode::Browser);
     }
 
+    // Every shipped file was checked before start; one that fails now has
+    // changed under the running game.
+    setStopOnLoadFailure(true);
     int status = 0;
     if (!app.applicationDidFinishLaunching()) {
         logError("the game could not start");
@@ -327,6 +335,10 @@ int runApplication(Application& app, const LaunchOptions& options) {
         }
         const float dt = backend->nextFrameTime(director->getAnimationInterval());
         director->step(dt);
+        if (!Trace::error().empty()) {
+            status = 1;
+            return false;
+        }
         if (director->hasEnded()) return false;
         if (!options.headless) {
             ScriptPlayer::render(*backend);
@@ -337,6 +349,11 @@ int runApplication(Application& app, const LaunchOptions& options) {
     backend->runFrames(frame);
     if (status == 2) logError(options.script + ": line " + std::to_string(player.failedLine()) + " failed");
     shutdown(backend);
+    setStopOnLoadFailure(false);
+    if (!Trace::error().empty()) {
+        logError(Trace::error());
+        status = status == 0 ? 1 : status;
+    }
     Font::closeAll();
     TTF_Quit();
     IMG_Quit();

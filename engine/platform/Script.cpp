@@ -1,16 +1,18 @@
 #include "engine/platform/Script.h"
 
-#include <cmath>
-#include <cstdlib>
+#include <algorithm>
 #include <sstream>
+
+#include "engine/base/Numbers.h"
 
 namespace engine {
 
 namespace {
 bool toNumber(const std::string& word, float& out) {
-    char* end = nullptr;
-    out = std::strtof(word.c_str(), &end);
-    return !word.empty() && *end == '\0' && std::isfinite(out);
+    double value = 0;
+    if (!parseDecimal(word, value) || value < -1e6 || value > 1e6) return false;
+    out = static_cast<float>(value);
+    return true;
 }
 
 bool unescape(const std::string& text, std::string& out) {
@@ -103,6 +105,18 @@ bool parseScript(const std::string& source, std::vector<ScriptCommand>& commands
             return fail("unknown command '" + verb + "'");
         }
         commands.push_back(command);
+    }
+    return true;
+}
+
+bool checkScriptAdNames(const std::vector<ScriptCommand>& commands, const std::vector<std::string>& adNames,
+                        std::string& error) {
+    for (const ScriptCommand& c : commands) {
+        if (c.op != ScriptCommand::Op::Ads || std::count(adNames.begin(), adNames.end(), c.text)) continue;
+        std::string known;
+        for (const std::string& name : adNames) known += (known.empty() ? "" : ", ") + name;
+        error = "line " + std::to_string(c.line) + ": no ad named '" + c.text + "' (the ads are: " + known + ")";
+        return false;
     }
     return true;
 }

@@ -18,5 +18,8 @@ struct ScriptCommand {
 
 // False with "line N: what is wrong" in `error` for the first bad line.
 bool parseScript(const std::string& source, std::vector<ScriptCommand>& commands, std::string& error);
+// False with "line N: ..." for the first `ads` line naming none of `adNames`.
+bool checkScriptAdNames(const std::vector<ScriptCommand>& commands, const std::vector<std::string>& adNames,
+                        std::string& error);
 
 }  // namespace engine

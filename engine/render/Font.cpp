@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include "engine/base/Log.h"
+#include "engine/render/LoadFailure.h"
 
 namespace engine {
 
@@ -30,7 +31,7 @@ Font* Font::get(const std::string& path, int pixelSize) {
     }
     TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
     if (!font) {
-        logError("cannot open font " + path + ": " + TTF_GetError());
+        reportLoadFailure("cannot open font " + path + ": " + TTF_GetError());
         return nullptr;
     }
     Font* made = new Font(font, pixelSize, path);

@@ -43,8 +43,7 @@ void Renderer::drawTextureRegion(Texture* texture, const SDL_Rect& source, const
     if (target.w <= 0 || target.h <= 0) return;
     SDL_SetTextureColorMod(sdlTexture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(sdlTexture, alpha);
-    SDL_SetTextureBlendMode(sdlTexture,
-                            texture->isOpaque() && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(sdlTexture, texture->isOpaque() && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderCopyF(renderer_, sdlTexture, &source, &target);
 }
 

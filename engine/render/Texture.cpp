@@ -5,7 +5,10 @@
 
 #include <set>
 
+#include "engine/base/FileRead.h"
 #include "engine/base/Log.h"
+#include "engine/render/LoadFailure.h"
+#include "engine/render/PictureCheck.h"
 
 namespace engine {
 
@@ -26,9 +29,17 @@ void Texture::releaseRendererTextures() {
 }
 
 Texture* Texture::createFromFile(const std::string& path) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
+    // The bytes are checked, then decoded from memory: a file cut short or
+    // claiming a huge size never reaches the decoder.
+    const FileRead file = readRegularFile(path, size_t(64) << 20);
+    const PictureCheck check = file.ok ? checkPicture(file.bytes) : PictureCheck{};
+    if (!check.ok) {
+        reportLoadFailure("cannot load picture " + path + ": " + (file.ok ? check.error : file.error));
+        return nullptr;
+    }
+    SDL_Surface* loaded = IMG_Load_RW(SDL_RWFromConstMem(file.bytes.data(), static_cast<int>(file.bytes.size())), 1);
     if (!loaded) {
-        logError("cannot load picture " + path + ": " + IMG_GetError());
+        reportLoadFailure("cannot load picture " + path + ": " + IMG_GetError());
         return nullptr;
     }
     // One pixel format for every picture: the renderers' own, so drawing
@@ -37,7 +48,7 @@ Texture* Texture::createFromFile(const std::string& path) {
     SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(loaded);
     if (!surface) {
-        logError("cannot convert picture " + path + ": " + SDL_GetError());
+        reportLoadFailure("cannot convert picture " + path + ": " + SDL_GetError());
         return nullptr;
     }
     Texture* texture = createFromSurface(surface);

@@ -1,7 +1,7 @@
 #include "engine/render/TextureCache.h"
 
-#include "engine/base/Log.h"
 #include "engine/render/FileUtils.h"
+#include "engine/render/LoadFailure.h"
 
 namespace engine {
 
@@ -15,7 +15,7 @@ Texture* TextureCache::addImage(const std::string& name) {
     if (found != textures_.end()) return found->second.get();
     const std::string path = FileUtils::instance().fullPathFor(name);
     if (path.empty()) {
-        logError("missing picture " + name);
+        reportLoadFailure("missing picture " + name);
         return nullptr;
     }
     Texture* texture = Texture::createFromFile(path);

@@ -4,6 +4,7 @@
 
 #include "engine/render/FileUtils.h"
 #include "engine/render/Font.h"
+#include "engine/render/LoadFailure.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 
@@ -43,7 +44,10 @@ bool Label::init(const TTFConfig& config, const std::string& text, const Size& d
 
 bool Label::setTTFConfig(const TTFConfig& config) {
     const std::string path = FileUtils::instance().fullPathFor(config.fontFilePath);
-    if (path.empty()) return false;
+    if (path.empty()) {
+        reportLoadFailure("missing font " + config.fontFilePath);
+        return false;
+    }
     TTFConfig resolved = config;
     resolved.fontFilePath = path;
     if (!Font::get(path, std::max(1, static_cast<int>(std::lround(config.fontSize))))) return false;

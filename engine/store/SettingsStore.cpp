@@ -4,17 +4,20 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <sstream>
 
+#include "engine/base/Checksum.h"
+#include "engine/base/FileRead.h"
 #include "engine/base/Log.h"
+#include "engine/base/Numbers.h"
 #include "engine/base/Trace.h"
 
 namespace engine {
@@ -29,15 +32,6 @@ std::string& configuredFolder() {
     return folder;
 }
 
-uint32_t crc32(const std::string& data) {
-    uint32_t crc = 0xFFFFFFFFu;
-    for (unsigned char c : data) {
-        crc ^= c;
-        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
 const char* typeName(SettingsStore::Type type) {
     switch (type) {
         case SettingsStore::Type::Bool: return "bool";
@@ -47,8 +41,12 @@ const char* typeName(SettingsStore::Type type) {
     return "?";
 }
 
+constexpr size_t kMaxStoreBytes = 4 << 20;
+
+// Every key and value the store writes must read back as written: no white
+// space or control characters, and no key the reader takes for its closing line.
 bool validKey(const std::string& key) {
-    if (key.empty()) return false;
+    if (key.empty() || key == "end") return false;
     for (unsigned char c : key)
         if (c <= ' ' || c == '=' || c == '#' || c >= 0x7F) return false;
     return true;
@@ -65,18 +63,17 @@ bool parseBool(const std::string& text, bool& out) {
 }
 
 bool parseInt(const std::string& text, long& out) {
-    if (text.empty()) return false;
-    char* end = nullptr;
-    errno = 0;
-    out = std::strtol(text.c_str(), &end, 10);
-    return errno == 0 && *end == '\0' && out >= INT32_MIN && out <= INT32_MAX;
+    long long value = 0;
+    if (!parseWholeNumber(text, value) || value < INT32_MIN || value > INT32_MAX) return false;
+    out = static_cast<long>(value);
+    return true;
 }
 
 bool parseFloat(const std::string& text, float& out) {
-    if (text.empty()) return false;
-    char* end = nullptr;
-    out = std::strtof(text.c_str(), &end);
-    return *end == '\0' && std::isfinite(out);
+    double value = 0;
+    if (!parseDecimal(text, value) || std::fabs(value) > std::numeric_limits<float>::max()) return false;
+    out = static_cast<float>(value);
+    return true;
 }
 
 bool validValue(SettingsStore::Type type, const std::string& text) {
@@ -97,15 +94,6 @@ std::string formatFloat(float value) {
     return buffer;
 }
 
-bool readFile(const std::string& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream contents;
-    contents << in.rdbuf();
-    out = contents.str();
-    return true;
-}
-
 bool writeAll(int fd, const std::string& data) {
     size_t done = 0;
     while (done < data.size()) {
@@ -115,17 +103,6 @@ bool writeAll(int fd, const std::string& data) {
         done += static_cast<size_t>(n);
     }
     return true;
-}
-
-// Writes a whole file and syncs it to the disk.
-bool writeSynced(const std::string& path, const std::string& data) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) return false;
-    const bool written = writeAll(fd, data) && ::fsync(fd) == 0;
-    const int error = errno;
-    ::close(fd);
-    errno = error;
-    return written;
 }
 
 std::function<void()>& savedHook() {
@@ -138,6 +115,52 @@ void syncFolder(const std::string& folder) {
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);
+}
+
+// Writes `data` to a new file `temp` and syncs it; false (and a message) on failure.
+bool writeSynced(const std::string& temp, const std::string& data) {
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        logError("cannot write " + temp + ": " + std::strerror(errno));
+        return false;
+    }
+    const bool written = writeAll(fd, data) && ::fsync(fd) == 0;
+    const int writeError = errno;
+    ::close(fd);
+    if (!written) {
+        logError("cannot write " + temp + ": " + std::strerror(writeError));
+        ::unlink(temp.c_str());
+        return false;
+    }
+    return true;
+}
+
+// Replaces `path` with `data` through "<path>.tmp", so it is never half written.
+bool replaceFile(const std::string& path, const std::string& data) {
+    const std::string temp = path + ".tmp";
+    if (!writeSynced(temp, data)) return false;
+    if (::rename(temp.c_str(), path.c_str()) != 0) {
+        logError("cannot replace " + path + ": " + std::strerror(errno));
+        ::unlink(temp.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool exists(const std::string& path) {
+    struct stat info;
+    return ::lstat(path.c_str(), &info) == 0;
+}
+
+// Where a damaged copy of `path` is kept: "<path>.damaged", or the first
+// free "<path>.damaged.N" when an earlier one is there.
+std::string freeDamagedName(const std::string& path) {
+    const std::string base = path + ".damaged";
+    if (!exists(base)) return base;
+    for (int n = 2;; ++n) {
+        const std::string name = base + "." + std::to_string(n);
+        if (!exists(name)) return name;
+    }
 }
 }  // namespace
 
@@ -156,27 +179,36 @@ void SettingsStore::destroyInstance() { theStore().reset(); }
 
 SettingsStore::SettingsStore(const std::string& folder) : folder_(folder), path_(folder + "/" + fileName()) { load(); }
 
-bool SettingsStore::parse(const std::string& contents, std::map<std::string, Value>& out) const {
-    if (contents.empty() || contents.back() != '\n') return false;  // cut short
+bool SettingsStore::parse(const std::string& contents, std::map<std::string, Value>& out, std::string& why) const {
+    why = "it is cut short";
+    if (contents.empty() || contents.back() != '\n') return false;
     std::istringstream lines(contents);
     std::string line;
     std::string covered;  // every line before "end", for the checksum
     size_t count = 0;
+    int number = 0;
     while (std::getline(lines, line)) {
+        ++number;
         if (line.rfind("end ", 0) == 0) {
             unsigned long expectedCount = 0;
             unsigned long expectedCrc = 0;
             char extra = 0;
+            why = "line " + std::to_string(number) + " is not a whole closing line";
             if (std::sscanf(line.c_str(), "end %lu %lx%c", &expectedCount, &expectedCrc, &extra) != 2) return false;
             std::string rest;
-            if (std::getline(lines, rest) && !rest.empty()) return false;  // nothing may follow
-            return expectedCount == count && expectedCrc == crc32(covered);
+            why = "text follows its closing line";
+            if (std::getline(lines, rest) && !rest.empty()) return false;
+            why = "its entry count does not match";
+            if (expectedCount != count) return false;
+            why = "its checksum does not match";
+            return expectedCrc == crc32Of(covered);
         }
         covered += line;
         covered += '\n';
         if (line.empty() || line[0] == '#') continue;
         std::istringstream fields(line);
         std::string key, type, text, extra;
+        why = "line " + std::to_string(number) + " is not \"KEY TYPE VALUE\"";
         if (!(fields >> key >> type >> text) || (fields >> extra)) return false;
         Value value;
         if (type == "bool")
@@ -192,28 +224,46 @@ bool SettingsStore::parse(const std::string& contents, std::map<std::string, Val
         out[key] = value;
         ++count;
     }
-    return false;  // no closing line: cut short
+    why = "it is cut short (no closing line)";
+    return false;
 }
 
 bool SettingsStore::load() {
     values_.clear();
-    std::string contents;
-    const bool haveMain = readFile(path_, contents);
-    std::map<std::string, Value> parsed;
-    if (haveMain && parse(contents, parsed)) {
-        values_ = std::move(parsed);
-        return true;
-    }
     const std::string backup = path_ + ".bak";
-    std::string backupContents;
-    const bool haveBackup = readFile(backup, backupContents);
-    if (haveMain) logError("settings file " + path_ + " is damaged; using the last good copy");
-    parsed.clear();
-    if (haveBackup && parse(backupContents, parsed)) {
+    auto unreadable = [&](const std::string& path, const FileRead& file) {
+        problem_ = "cannot read the saved progress " + path + ": " + file.error +
+                   "; it is left as it is (make it readable, or move it away to start afresh)";
+        return false;
+    };
+    auto keepAside = [&](const std::string& path, const std::string& bytes) {
+        damaged_.push_back({freeDamagedName(path), bytes});
+        return " (kept as " + damaged_.back().first + ")";
+    };
+    const FileRead main = readRegularFile(path_, kMaxStoreBytes);
+    if (!main.ok && !main.missing) return unreadable(path_, main);
+    std::string why;
+    std::map<std::string, Value> parsed;
+    if (main.ok && parse(main.bytes, parsed, why)) {
         values_ = std::move(parsed);
         return true;
     }
-    if (haveMain || haveBackup) logError("no good copy of the settings in " + folder_ + "; starting afresh");
+    const std::string mainState =
+        main.ok ? path_ + " is damaged: " + why + keepAside(path_, main.bytes) : path_ + " is missing";
+    const FileRead copy = readRegularFile(backup, kMaxStoreBytes);
+    if (!copy.ok && !copy.missing) return unreadable(backup, copy);
+    parsed.clear();
+    if (copy.ok && parse(copy.bytes, parsed, why)) {
+        values_ = std::move(parsed);
+        logError("settings file " + mainState + "; using the last good copy " + backup);
+        return true;
+    }
+    if (copy.ok) {
+        const std::string copyState = backup + " is damaged too: " + why + keepAside(backup, copy.bytes);
+        logError("settings file " + mainState + ", and " + copyState + "; starting afresh");
+    } else if (main.ok) {
+        logError("settings file " + mainState + ", and there is no good copy; starting afresh");
+    }
     return false;
 }
 
@@ -221,31 +271,34 @@ std::string SettingsStore::serialise() const {
     std::string body = "# settings store\n";
     for (const auto& [key, value] : values_) body += key + " " + typeName(value.type) + " " + value.text + "\n";
     char end[64];
-    std::snprintf(end, sizeof end, "end %zu %08x\n", values_.size(), crc32(body));
+    std::snprintf(end, sizeof end, "end %zu %08x\n", values_.size(), crc32Of(body));
     return body + end;
 }
 
 bool SettingsStore::flush() {
-    ::mkdir(folder_.c_str(), 0700);
-    const std::string temp = path_ + ".tmp";
-    if (!writeSynced(temp, serialise())) {
-        logError("cannot write settings to " + temp + ": " + std::strerror(errno));
-        ::unlink(temp.c_str());
+    if (!problem_.empty()) {
+        logError("not saving: " + problem_);
         return false;
     }
+    ::mkdir(folder_.c_str(), 0700);
+    // Damaged files found at load are kept for recovery by hand before the
+    // first save replaces them.
+    for (auto it = damaged_.begin(); it != damaged_.end(); it = damaged_.erase(it))
+        if (!replaceFile(it->first, it->second)) return false;
+    const std::string temp = path_ + ".tmp";
+    if (!writeSynced(temp, serialise())) return false;
     // The current file becomes the last good copy (a hard link, so the main
     // name never goes missing; a copy where links are not supported, as in
     // the browser's file system), then the new file takes its name.
     const std::string backup = path_ + ".bak";
-    std::string current;
+    const FileRead current = readRegularFile(path_, kMaxStoreBytes);
     std::map<std::string, Value> check;
-    if (readFile(path_, current) && parse(current, check)) {
+    std::string why;
+    if (current.ok && parse(current.bytes, check, why)) {
         const std::string backupTemp = backup + ".tmp";
         ::unlink(backupTemp.c_str());
-        if (::link(path_.c_str(), backupTemp.c_str()) == 0 || writeSynced(backupTemp, current))
+        if (::link(path_.c_str(), backupTemp.c_str()) == 0 || writeSynced(backupTemp, current.bytes))
             ::rename(backupTemp.c_str(), backup.c_str());
-        else
-            ::unlink(backupTemp.c_str());
     }
     if (::rename(temp.c_str(), path_.c_str()) != 0) {
         logError("cannot replace " + path_ + ": " + std::strerror(errno));
@@ -260,8 +313,8 @@ bool SettingsStore::flush() {
 void SettingsStore::setSavedHook(std::function<void()> hook) { savedHook() = std::move(hook); }
 
 void SettingsStore::set(const std::string& key, Type type, const std::string& text) {
-    if (!validKey(key)) {
-        logError("refusing settings key '" + key + "'");
+    if (!validKey(key) || !validValue(type, text)) {
+        logError("refusing settings entry '" + key + "' = '" + text + "'");
         return;
     }
     Trace::event("store-set", key, text);
@@ -282,7 +335,8 @@ int SettingsStore::getIntegerForKey(const std::string& key, int fallback) const 
     long l = 0;
     float f = 0;
     if (found->second.type == Type::Int && parseInt(found->second.text, l)) return static_cast<int>(l);
-    if (found->second.type == Type::Float && parseFloat(found->second.text, f)) return static_cast<int>(f);
+    if (found->second.type == Type::Float && parseFloat(found->second.text, f))
+        return static_cast<int>(std::max<float>(INT32_MIN, std::min<float>(f, INT32_MAX - 127)));
     return fallback;
 }
 
@@ -322,13 +376,15 @@ bool SettingsStore::setFromText(const std::string& key, const std::string& text)
         type = parseBool(text, b) ? Type::Bool : parseInt(text, l) ? Type::Int : Type::Float;
     }
     if (!validValue(type, text)) return false;
-    if (type == Type::Float) {
-        float f = 0;
-        parseFloat(text, f);
+    // Stored as the setters would write it.
+    float f = 0;
+    long l = 0;
+    if (type == Type::Float && parseFloat(text, f))
         set(key, type, formatFloat(f));
-    } else {
+    else if (type == Type::Int && parseInt(text, l))
+        set(key, type, std::to_string(l));
+    else
         set(key, type, text);
-    }
     return true;
 }
 

@@ -13,7 +13,11 @@ namespace engine {
 // syncs it and renames it into place, keeping the previous good file as
 // "<name>.bak"; so a kill at any moment leaves either the old or the new
 // contents. A damaged file is reported on standard error and the last good
-// copy (or nothing) is used instead.
+// copy (or nothing) is used instead; the damaged file is kept beside it as
+// "<name>.damaged" (or "<name>.damaged.N") before the first save replaces it.
+// A file that is there but cannot be read (permissions, a read error, a
+// folder in its place) makes the store unusable: problem() says why, and
+// flush() refuses to write over it.
 //
 // File format, one entry a line, sorted by key, then a closing line:
 //     # settings store
@@ -45,11 +49,14 @@ public:
     bool hasKey(const std::string& key) const { return values_.count(key) != 0; }
     // Writes the file now. False (and a message) when it could not be written.
     bool flush();
+    // Why the saved file cannot be used, or "" when it can.
+    const std::string& problem() const { return problem_; }
 
     // "key=value" lines, sorted by key.
     std::vector<std::string> dump() const;
     // Sets a value from text, typed like the stored key (a new key: bool for
-    // true/false, int for whole numbers, float otherwise). False on bad text.
+    // true/false, int for whole numbers, float otherwise). Numbers are read
+    // strictly ("3", "-2", "0.5"; no spaces, no '+'). False on bad text.
     bool setFromText(const std::string& key, const std::string& text);
 
     const std::string& path() const { return path_; }
@@ -63,12 +70,15 @@ private:
 
     void set(const std::string& key, Type type, const std::string& text);
     bool load();
-    bool parse(const std::string& contents, std::map<std::string, Value>& out) const;
+    // False with what is wrong in `why` for a damaged file.
+    bool parse(const std::string& contents, std::map<std::string, Value>& out, std::string& why) const;
     std::string serialise() const;
 
     std::string folder_;
     std::string path_;
     std::map<std::string, Value> values_;
+    std::string problem_;
+    std::vector<std::pair<std::string, std::string>> damaged_;  // where to keep it, its bytes
 };
 
 }  // namespace engine

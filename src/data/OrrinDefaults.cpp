@@ -22,6 +22,12 @@ int openRiddleCount(int unlock) {
     return ConstantsDeal::quizNumList[unlock < 0 ? 0 : unlock > last ? last : unlock];
 }
 
+// Stored counts outside what the game ever writes (a damaged or hand-edited
+// store) read as the nearest sane value, so no count can run past its range.
+constexpr int kMaxIndication = 99;
+
+int clamped(int value, int most) { return value < 0 ? 0 : value > most ? most : value; }
+
 const std::string& keyName(const std::array<std::string, kKeyTableSize>& table, const std::string& outside, int n) {
     return n >= 0 && n < kKeyTableSize ? table[n] : outside;
 }
@@ -91,11 +97,12 @@ bool OrrinDefaults::checkAppFirstLaunch() {
 int OrrinDefaults::loadUnlockNum() {
     // 0 to 4 while chapters remain, 5 once the final chapter has ended; a
     // hand-edited store outside that plays as the nearest of them.
-    const int stored = store().getIntegerForKey(keyNameIsUnlockBlockNum, 0);
-    return stored < 0 ? 0 : stored > kEndingUnlockNum ? kEndingUnlockNum : stored;
+    return clamped(store().getIntegerForKey(keyNameIsUnlockBlockNum, 0), kEndingUnlockNum);
 }
 
-void OrrinDefaults::doPlusOneUnlockNum() { writeInt(keyNameIsUnlockBlockNum, loadUnlockNum() + 1); }
+void OrrinDefaults::doPlusOneUnlockNum() {
+    writeInt(keyNameIsUnlockBlockNum, clamped(loadUnlockNum() + 1, kEndingUnlockNum));
+}
 
 int OrrinDefaults::loadQuizNumByUnlockNum() { return openRiddleCount(loadUnlockNum()); }
 
@@ -113,9 +120,13 @@ bool OrrinDefaults::loadOpenedUltimateHintFlag(int n) {
 
 void OrrinDefaults::doTrueTheUltimateHintFlag(int n) { writeBool(returnUltimateHintKeyName(n), true); }
 
-int OrrinDefaults::loadIndication() { return store().getIntegerForKey(keyNameIsIndication, 0); }
+int OrrinDefaults::loadIndication() {
+    return clamped(store().getIntegerForKey(keyNameIsIndication, 0), kMaxIndication);
+}
 
-void OrrinDefaults::countupIndication() { writeInt(keyNameIsIndication, loadIndication() + 1); }
+void OrrinDefaults::countupIndication() {
+    writeInt(keyNameIsIndication, clamped(loadIndication() + 1, kMaxIndication));
+}
 
 void OrrinDefaults::countupReset() { writeInt(keyNameIsIndication, 0); }
 

@@ -1,7 +1,6 @@
 #include "riddles/RiddleContent.h"
 
 #include <algorithm>
-#include <fstream>
 #include <sstream>
 
 #include "data/ConstantsDeal.h"
@@ -12,18 +11,6 @@ const char* const kFields[] = {"statement", "hint1", "hint2", "explanation", "an
 // Room for every case of a spaced, joined and hyphenated phrase, singular and plural.
 constexpr int kMaxAnswers = 40;
 
-bool validUtf8(const std::string& text) {
-    for (size_t i = 0; i < text.size();) {
-        const unsigned char b = static_cast<unsigned char>(text[i]);
-        const int length = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
-        if (length == 0 || i + length > text.size()) return false;
-        for (int k = 1; k < length; ++k)
-            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
-        i += length;
-    }
-    return true;
-}
-
 bool isPlainAscii(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
 }
@@ -31,7 +18,8 @@ bool isPlainAscii(const std::string& text) {
 // What is wrong with a complete entry, or "".
 std::string checkEntry(const RiddleEntry& r) {
     if (r.answers.empty()) return "has no answer";
-    if (static_cast<int>(r.answers.size()) > kMaxAnswers) return "has more than " + std::to_string(kMaxAnswers) + " answers";
+    if (static_cast<int>(r.answers.size()) > kMaxAnswers)
+        return "has more than " + std::to_string(kMaxAnswers) + " answers";
     for (const std::string& a : r.answers) {
         if (a.empty()) return "has an empty answer";
         if (!isPlainAscii(a)) return "answer '" + a + "' is not plain ASCII";
@@ -71,7 +59,10 @@ bool parseRiddleContent(const std::string& text, const std::string& fileName, in
         inEntry = false;
         return true;
     };
-    if (!validUtf8(text)) return fail("is not valid UTF-8");
+    if (const int bad = firstBadUtf8Line(text)) {
+        lineNumber = bad;
+        return fail("is not valid UTF-8");
+    }
     while (std::getline(lines, line)) {
         ++lineNumber;
         if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -129,16 +120,11 @@ bool parseRiddleContent(const std::string& text, const std::string& fileName, in
 }
 
 bool loadRiddleTables(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = path + ": cannot be read";
-        return false;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
+    std::string text;
+    if (!readContentFile(path, text, error)) return false;
     std::vector<RiddleEntry> riddles;
     const int count = ConstantsDeal::quizNumList[ConstantsDeal::quizNumListCount - 1];
-    if (!parseRiddleContent(text.str(), path, count, riddles, error)) return false;
+    if (!parseRiddleContent(text, path, count, riddles, error)) return false;
     ConstantsDeal::quizStatementList.clear();
     ConstantsDeal::normalHintList.clear();
     ConstantsDeal::ultimateHintList.clear();

@@ -1,15 +1,14 @@
 #include "story/StoryText.h"
 
-#include <fstream>
 #include <map>
 #include <sstream>
 
 #include "data/ContentText.h"
 #include "engine/base/Log.h"
+#include "story/SpokenLines.h"
 
 namespace {
 using Lines = std::map<std::string, std::string>;
-const char* const kFiles[] = {"opening", "story00", "story01", "story02", "story03", "story04"};
 
 std::map<std::string, Lines>& texts() {
     static std::map<std::string, Lines> all;
@@ -17,11 +16,9 @@ std::map<std::string, Lines>& texts() {
 }
 
 bool readLines(const std::string& path, Lines& out, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = path + ": cannot be read";
-        return false;
-    }
+    std::string contents;
+    if (!readContentFile(path, contents, error)) return false;
+    std::istringstream in(contents);
     std::string line;
     int number = 0;
     while (std::getline(in, line)) {
@@ -48,6 +45,17 @@ bool readLines(const std::string& path, Lines& out, std::string& error) {
     return true;
 }
 
+bool hasEveryLine(const std::string& path, const Lines& lines, const std::vector<std::string>& keys,
+                  std::string& error) {
+    for (const std::string& key : keys) {
+        if (lines.count(key)) continue;
+        const bool step = key.find_first_not_of("0123456789") == std::string::npos;
+        error = path + ": has no line for " + (step ? "step " : "") + key + " (its script shows one there)";
+        return false;
+    }
+    return true;
+}
+
 const std::string& empty() {
     static const std::string none;
     return none;
@@ -58,8 +66,11 @@ namespace StoryText {
 
 bool load(const std::string& folder, std::string& error) {
     std::map<std::string, Lines> loaded;
-    for (const char* file : kFiles)
-        if (!readLines(folder + "/" + file + ".txt", loaded[file], error)) return false;
+    for (const SpokenLines& file : spokenLines()) {
+        const std::string path = folder + "/" + file.file + ".txt";
+        if (!readLines(path, loaded[file.file], error) || !hasEveryLine(path, loaded[file.file], file.keys, error))
+            return false;
+    }
     texts() = std::move(loaded);
     return true;
 }

@@ -11,8 +11,9 @@
 // "\\" a backslash. Files: opening.txt, story00.txt ... story04.txt.
 namespace StoryText {
 
-// Reads every story file of `folder`; on a fault `error` names the file,
-// the line and what is wrong, and nothing is replaced.
+// Reads every story file of `folder` and checks that each holds a line for
+// every step its script shows one (SpokenLines.h); on a fault `error` names
+// the file, the line or step and what is wrong, and nothing is replaced.
 bool load(const std::string& folder, std::string& error);
 
 // The line of `file` ("story00") under `key`; "" (and a message on standard

@@ -7,6 +7,7 @@
 
 #include "engine/audio/MixerAudio.h"
 #include "engine/platform/Runner.h"
+#include "engine/render/AssetManifest.h"
 #include "engine/render/FileUtils.h"
 #include "engine/render/Font.h"
 #include "engine/render/TextureCache.h"
@@ -16,11 +17,12 @@ namespace {
 const std::string kRoot = VELMORA_SOURCE_DIR;
 
 std::set<std::string> manifest() {
+    std::vector<engine::ManifestEntry> entries;
+    std::string error;
+    EXPECT_TRUE(engine::parseAssetManifest(readFile(kRoot + "/assets/manifest.txt"), "manifest.txt", entries, error))
+        << error;
     std::set<std::string> names;
-    std::ifstream in(kRoot + "/assets/manifest.txt");
-    std::string line;
-    while (std::getline(in, line))
-        if (!line.empty() && line[0] != '#') names.insert(line);
+    for (const engine::ManifestEntry& entry : entries) names.insert(entry.name);
     return names;
 }
 

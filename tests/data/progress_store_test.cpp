@@ -83,3 +83,19 @@ TEST_F(Progress, CountersAndFlagsAreWrittenThroughAtOnce) {
     defaults.countupReset();
     EXPECT_EQ(defaults.loadIndication(), 0);
 }
+
+TEST_F(Progress, StoredNumbersOutOfRangeReadAsTheNearestSaneValue) {
+    engine::SettingsStore* store = engine::SettingsStore::getInstance();
+    store->setIntegerForKey("indication", INT32_MAX);
+    EXPECT_EQ(defaults.loadIndication(), 99);
+    defaults.countupIndication();  // no overflow: the board's interstitial still comes
+    EXPECT_EQ(defaults.loadIndication(), 99);
+    store->setIntegerForKey("indication", -4);
+    EXPECT_EQ(defaults.loadIndication(), 0);
+    store->setIntegerForKey("unlockBlockNum", INT32_MAX);
+    EXPECT_EQ(defaults.loadUnlockNum(), 5);
+    defaults.doPlusOneUnlockNum();
+    EXPECT_EQ(defaults.loadUnlockNum(), 5);
+    store->setIntegerForKey("unlockBlockNum", -1);
+    EXPECT_EQ(defaults.loadUnlockNum(), 0);
+}

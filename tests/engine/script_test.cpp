@@ -26,7 +26,8 @@ TEST(Script, ABadLineIsNamedByItsNumber) {
     const std::pair<const char*, const char*> cases[] = {
         {"wait\n", "line 1:"},         {"tap 1\n", "line 1:"},          {"wait 1\njump 3\n", "line 2:"},
         {"shot out.jpg\n", "line 1:"}, {"ads inst maybe\n", "line 1:"}, {"key home\n", "line 1:"},
-        {"type bad\\q\n", "line 1:"},  {"wait -1\n", "line 1:"},
+        {"type bad\\q\n", "line 1:"},  {"wait -1\n", "line 1:"},        {"wait 0x1\n", "line 1:"},
+        {"wait inf\n", "line 1:"},     {"tap +3 4\n", "line 1:"},       {"tap 1e9 4\n", "line 1:"},
     };
     for (const auto& [source, expected] : cases) {
         std::vector<ScriptCommand> commands;
@@ -37,8 +38,17 @@ TEST(Script, ABadLineIsNamedByItsNumber) {
 }
 
 TEST(Options, BadValuesAreRefused) {
-    const std::vector<std::vector<std::string>> bad = {
-        {"--frame", "1080"}, {"--frame", "0x10"}, {"--window-scale", "x"}, {"--set", "=1"}, {"--nope"}, {"--script"}};
+    const std::vector<std::vector<std::string>> bad = {{"--frame", "1080"},
+                                                       {"--frame", "0x10"},
+                                                       {"--frame", " 1080x1920"},
+                                                       {"--frame", "+1080x+1920"},
+                                                       {"--frame", "1080x1920 "},
+                                                       {"--window-scale", "x"},
+                                                       {"--window-scale", "0x1"},
+                                                       {"--window-scale", " 1"},
+                                                       {"--set", "=1"},
+                                                       {"--nope"},
+                                                       {"--script"}};
     for (const auto& args : bad) {
         engine::LaunchOptions options;
         std::string error;

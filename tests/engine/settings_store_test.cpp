@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <random>
 
 #include "engine/store/SettingsStore.h"
@@ -18,6 +19,14 @@ protected:
     void SetUp() override { folder = makeTempFolder(); }
     void TearDown() override { std::filesystem::remove_all(folder); }
     std::string file() const { return folder + "/" + SettingsStore::fileName(); }
+    // Two saves: the file holds level 2, its last good copy level 1.
+    void saveLevelOneThenTwo() const {
+        SettingsStore store(folder);
+        store.setIntegerForKey("level", 1);
+        store.flush();
+        store.setIntegerForKey("level", 2);
+        store.flush();
+    }
     std::string folder;
 };
 
@@ -68,13 +77,7 @@ TEST_F(Store, TheSavedHookRunsAfterEachSaveThatLanded) {
 }
 
 TEST_F(Store, ADamagedFileFallsBackToTheLastGoodCopy) {
-    {
-        SettingsStore store(folder);
-        store.setIntegerForKey("level", 1);
-        store.flush();
-        store.setIntegerForKey("level", 2);
-        store.flush();
-    }
+    saveLevelOneThenTwo();
     const std::string good = readAll(file());
     // Every way of cutting the file short, and a flipped byte, is noticed.
     for (size_t cut = 0; cut < good.size(); ++cut) {
@@ -136,4 +139,50 @@ TEST_F(Store, TextValuesAreTypedLikeTheStoredKey) {
     EXPECT_TRUE(store.setFromText("fresh", "false"));
     EXPECT_EQ(store.getIntegerForKey("unlock"), 3);
     EXPECT_FALSE(store.getBoolForKey("fresh", true));
+}
+
+TEST_F(Store, EveryEntryItWritesReadsBackAndBadTextIsRefused) {
+    SettingsStore store(folder);
+    store.setIntegerForKey("unlock", 0);
+    store.setFloatForKey("ratio", 0.5f);
+    for (const char* text : {"\n3", " 3", "3 ", "+3", "0x3", "3\t", "", "99999999999", "1e3"})
+        EXPECT_FALSE(store.setFromText("unlock", text)) << "'" << text << "'";
+    for (const char* text : {"inf", "nan", "0x1p3", "1e999", "1.", ".5", "1e"})
+        EXPECT_FALSE(store.setFromText("ratio", text)) << "'" << text << "'";
+    for (const char* key : {"end", "a b", "a\nb", "#x", "tab\there", ""})
+        EXPECT_FALSE(store.setFromText(key, "1")) << key;
+    store.setFloatForKey("ratio", std::numeric_limits<float>::infinity());  // refused: it would not read back
+    store.setIntegerForKey("end", 1);
+    EXPECT_TRUE(store.setFromText("unlock", "007"));
+    EXPECT_TRUE(store.setFromText("big", "3e38"));
+    ASSERT_TRUE(store.flush());
+    SettingsStore again(folder);
+    EXPECT_TRUE(again.problem().empty());
+    EXPECT_EQ(again.dump(), (std::vector<std::string>{"big=3.00000001e+38", "ratio=0.5", "unlock=7"}));
+    EXPECT_EQ(again.getIntegerForKey("big"), 2147483520);  // the nearest int, not an overflow
+}
+
+TEST_F(Store, AFileThatCannotBeReadIsNeverWrittenOver) {
+    std::filesystem::create_directory(file());
+    SettingsStore store(folder);
+    EXPECT_NE(store.problem().find(file() + ": is a folder, not a file"), std::string::npos) << store.problem();
+    store.setIntegerForKey("level", 1);
+    EXPECT_FALSE(store.flush());
+    EXPECT_TRUE(std::filesystem::is_directory(file()));
+}
+
+TEST_F(Store, DamagedCopiesAreKeptAsideAtTheFirstSave) {
+    saveLevelOneThenTwo();
+    writeAll(file(), "level int 3\n");  // no closing line
+    {
+        SettingsStore store(folder);
+        EXPECT_EQ(store.getIntegerForKey("level"), 1);               // the last good copy
+        EXPECT_FALSE(std::filesystem::exists(file() + ".damaged"));  // reading writes nothing
+        store.flush();
+    }
+    EXPECT_EQ(readAll(file() + ".damaged"), "level int 3\n");
+    writeAll(file(), "other garbage\n");
+    SettingsStore(folder).flush();
+    EXPECT_EQ(readAll(file() + ".damaged"), "level int 3\n");  // an earlier one is not written over
+    EXPECT_EQ(readAll(file() + ".damaged.2"), "other garbage\n");
 }

@@ -247,7 +247,7 @@ TEST(RiddleContent, ADamagedFileIsRejectedWithWhereAndWhat) {
         {replaced("answer: 2\n", ""), "riddle 1: field \"picture\" out of order (expected answer)"},
         {replaced("\npicture: quiz_image1.svg\n", "\n"), "riddle 1: misses its picture line"},
         {std::string(kGood).substr(0, std::string(kGood).find("riddle 1")), "has 1 riddles, expected 2"},
-        {replaced("hint1: First", "hint1: F\xC3irst"), "t.txt:0: is not valid UTF-8"},
+        {replaced("hint1: First", "hint1: F\xC3irst"), "t.txt:4: is not valid UTF-8"},
         {replaced("answer: cat", "answer: cat "), "riddle 0: answer starts or ends with a space"},
         {replaced("hint1: First hint here.", "hint1:"), "riddle 0: expected \"field: value\""},
         {replaced("answer is '2'\\n\\nTwo.", "answer is '2'"), "riddle 1: explanation lacks the quoted answer"},

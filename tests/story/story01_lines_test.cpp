@@ -25,7 +25,7 @@ const std::vector<StoryLine> kRows = {
     {14, Kind::N, 43, "I saw everyone", 0, 0},
     {15, Kind::Na, 65, "Hey! You're not", 0, 0},
     {16, Kind::Q, 58, "...Now's not the", 0, 0},
-    {17, Kind::Na, 27, "well, I suppose...", 0, 0},
+    {17, Kind::Na, 27, "Well, I suppose...", 0, 0},
     {18, Kind::N, 83, "I was worried", 0, 0},
     {19, Kind::N, 84, "There's no doubt", 0, 0},
     {20, Kind::Q, 60, "I'm sorry, Aoi...", 0, 0},
@@ -68,7 +68,7 @@ const std::vector<StoryLine> kRows = {
     {57, Kind::N, 57, "I've found another", 41, 13},
     {58, Kind::N, 34, "This can't just", 0, 0},
     {59, Kind::N, 18, "Perhaps in this...", 0, 0},
-    {60, Kind::N, 21, "Will be Aoi's", 8, 12},
+    {60, Kind::N, 21, "...lies Aoi's", 8, 12},
     {61, Kind::N, 19, "In the next", 0, 0},
     {62, Kind::N, 29, "I'll definitely find", 21, 5},
 };

@@ -33,7 +33,7 @@ const std::vector<StoryLine> kRows = {
     {22, Kind::Q, 56, "Look at this", 0, 0},
     {23, Kind::D, 117, "Recently I feel", 33, 36},
     {24, Kind::D, 78, "My family are", 35, 15},
-    {25, Kind::D, 74, "That's it! I'll", 0, 0},
+    {25, Kind::D, 71, "I know! I'll", 0, 0},
     {26, Kind::Q, 15, "This section.", 0, 0},
     {27, Kind::Fu, 52, "...It seems fine.", 0, 0},
     {28, Kind::Q, 80, "What I said", 30, 27},
@@ -76,15 +76,10 @@ using Story03Lines = StoryLines;
 
 INSTANTIATE_TEST_SUITE_P(Story03, ChapterLines, ::testing::Values(Chapter{kFile, kRows, kEndStep}));
 
-// Steps 23 to 25 read chapter 2's entry of four days ago out again to show
-// it was not Aoi's: the same words, except that its last line opens
-// "That's it!" where chapter 2's says "I know!".
+// Steps 23 to 25 read chapter 2's entry of four days ago out again, word
+// for word, to show it was not Aoi's.
 TEST_F(Story03Lines, TheEntryOfFourDaysAgoIsReadOutAsChapterTwoHasIt) {
-    EXPECT_EQ(StoryText::line(kFile, 23), StoryText::line("story01", 37));
-    EXPECT_EQ(StoryText::line(kFile, 24), StoryText::line("story01", 38));
-    std::string reread = StoryText::line("story01", 39);
-    const std::string said = "I know!";
-    const size_t at = reread.find(said);
-    ASSERT_NE(at, std::string::npos);
-    EXPECT_EQ(StoryText::line(kFile, 25), reread.replace(at, said.size(), "That's it!"));
+    const std::pair<int, int> rereads[] = {{23, 37}, {24, 38}, {25, 39}};
+    for (const auto& [step, chapterTwoStep] : rereads)
+        EXPECT_EQ(StoryText::line(kFile, step), StoryText::line("story01", chapterTwoStep)) << "step " << step;
 }

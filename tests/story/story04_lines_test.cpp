@@ -34,7 +34,7 @@ const std::vector<StoryLine> kRows = {
     {23, Kind::Sa, 63, "Momiji, didn't you", 0, 0},
     {24, Kind::Q, 121, "Everyone stayed from", 72, 17},
     {25, Kind::Q, 62, "Is it necessary", 0, 0},
-    {26, Kind::Q, 73, "Like I said", 47, 24},
+    {26, Kind::Q, 73, "As Fubuki said", 47, 24},
     {27, Kind::Q, 106, "I can't believe", 0, 0},
     {28, Kind::Q, 47, "So I checked", 0, 0},
     {29, Kind::Q, 65, "As I thought.", 0, 0},
@@ -45,11 +45,11 @@ const std::vector<StoryLine> kRows = {
     {34, Kind::Q, 40, "You heard the", 21, 17},
     {35, Kind::N, 2, "!?", 0, 0},
     {36, Kind::Q, 35, "Aoi was killed", 16, 17},
-    {37, Kind::Q, 78, "In otherwords after", 47, 22},
+    {37, Kind::Q, 78, "In other words, once", 47, 22},
     {38, Kind::Mo, 35, "N-No! I heard", 0, 0},
     {39, Kind::Mo, 49, "It", 0, 0},
     {40, Kind::Mo, 70, "And what about", 56, 11},
-    {41, Kind::Mo, 41, "That is clearly", 0, 0},
+    {41, Kind::Mo, 41, "That is never", 0, 0},
     {42, Kind::Mo, 91, "And then there", 32, 18},
     {43, Kind::Q, 7, ".....", 0, 0},
     {44, Kind::Q, 79, "What if from", 62, 15},
@@ -59,7 +59,7 @@ const std::vector<StoryLine> kRows = {
     {48, Kind::Q, 55, "The answer to", 35, 18},
     {49, Kind::Q, 38, "But that's not", 0, 0},
     {50, Kind::Q, 36, "This is all", 0, 0},
-    {51, Kind::Q, 43, "Momiji, can you", 25, 16},
+    {51, Kind::Q, 40, "Momiji, can you", 22, 16},
     {52, Kind::Q, 83, "And then you", 36, 9},
     {53, Kind::Q, 42, "Don't you think", 0, 0},
     {54, Kind::Q, 24, "I said a", 10, 12},
@@ -77,7 +77,7 @@ const std::vector<StoryLine> kRows = {
     {67, Kind::Q, 29, "The writing is", 0, 0},
     {68, Kind::Q, 37, "Right down to", 15, 20},
     {70, Kind::Mo, 13, ".....", 0, 0},
-    {71, Kind::Q, 69, "Undoubtedly, if I", 0, 0},
+    {71, Kind::Q, 69, "Your signature heart,", 0, 0},
     {72, Kind::Mo, 13, ".....", 0, 0},
     {73, Kind::Mo, 13, ".....", 0, 0},
     {74, Kind::Mo, 35, "...It's true, I", 0, 0},
@@ -127,13 +127,20 @@ TEST_F(Story04Lines, TwentyEightLinesShowRedLetters) {
     EXPECT_EQ(std::count_if(kRows.begin(), kRows.end(), [](const StoryLine& row) { return row.redCount > 0; }), 28);
 }
 
-// The four friends are asked to hear again what they said about the alarm
-// clock in chapter 1: steps 14 to 17 repeat its steps 60 to 63 word for word,
-// to catch the killer by them.
-TEST_F(Story04Lines, TheFourTestimoniesRepeatChapterOneWordForWord) {
-    const std::pair<int, int> repeats[] = {{14, 60}, {15, 61}, {16, 62}, {17, 63}};
-    for (const auto& [step, chapterOneStep] : repeats) {
-        EXPECT_FALSE(StoryText::line("story00", chapterOneStep).empty()) << "chapter 1 step " << chapterOneStep;
-        EXPECT_EQ(StoryText::line(kFile, step), StoryText::line("story00", chapterOneStep)) << "step " << step;
+// Lines the final chapter quotes from earlier chapters, to catch the killer
+// by them: the four friends' words about the alarm clock (chapter 1 steps 60
+// to 63) and the hero's request that found the diary (chapter 2 step 6,
+// which step 50 calls "all I asked you back then"). Each is word for word.
+TEST_F(Story04Lines, QuotedLinesRepeatTheEarlierChaptersWordForWord) {
+    const struct {
+        int step;
+        const char* file;
+        int quoted;
+    } quotes[] = {
+        {14, "story00", 60}, {15, "story00", 61}, {16, "story00", 62}, {17, "story00", 63}, {51, "story01", 6}};
+    for (const auto& quote : quotes) {
+        EXPECT_FALSE(StoryText::line(quote.file, quote.quoted).empty()) << quote.file << " step " << quote.quoted;
+        EXPECT_EQ(StoryText::line(kFile, quote.step), StoryText::line(quote.file, quote.quoted))
+            << "step " << quote.step;
     }
 }

@@ -15,8 +15,14 @@ std::string quote(const std::string& arg) {
 }  // namespace
 
 ProgramResult runProgram(const std::vector<std::string>& args, bool withErrors) {
-    std::string command = quote(VELMORA_BINARY);
-    for (const std::string& arg : args) command += " " + quote(arg);
+    std::vector<std::string> command = {VELMORA_BINARY};
+    command.insert(command.end(), args.begin(), args.end());
+    return runCommand(command, withErrors);
+}
+
+ProgramResult runCommand(const std::vector<std::string>& words, bool withErrors) {
+    std::string command;
+    for (const std::string& word : words) command += (command.empty() ? "" : " ") + quote(word);
     command += withErrors ? " 2>&1" : " 2>/dev/null";
     ProgramResult result;
     FILE* pipe = popen(command.c_str(), "r");

@@ -17,6 +17,7 @@ import random
 from common import (paper_filter, shadow_filter, blur_filter, rough_rect, text,
                     lines, tape, pin, HAND_AOI, HAND_OTHER, HAND_MARKER)
 import characters as ch
+import story_lines
 
 VW, VH = 640, 1136
 
@@ -105,13 +106,8 @@ def room(p, blur=1.2, with_clock=True):
     b.append('<ellipse cx="520" cy="640" rx="170" ry="150" fill="url(#lampglow)"/>')
     b.append(f'<path d="M500,700 L540,700 L530,690 L510,690 Z M517,690 L523,690 L521,640 L519,640 Z" fill="{p["wood_dark"]}"/>')
     b.append(f'<path d="M492,646 L548,646 L536,606 L504,606 Z" fill="#e9d7b2" opacity="{0.9 if p["lamp"] else 0.35}"/>')
-    # books and the alarm clock on the desk
+    # books on the desk
     b.append('<rect x="252" y="676" width="70" height="12" fill="#7b6a8a"/><rect x="256" y="664" width="62" height="12" fill="#9a7e5a"/><rect x="260" y="688" width="66" height="12" fill="#5c7088"/>')
-    if with_clock:
-        b.append('<g transform="translate(400 676)"><circle r="20" fill="#e4dccb" stroke="#b04b46" stroke-width="5"/>'
-                 '<circle cx="-14" cy="-20" r="7" fill="#b04b46"/><circle cx="14" cy="-20" r="7" fill="#b04b46"/>'
-                 '<path d="M0,0 L0,-12 M0,0 L8,4" stroke="#333" stroke-width="2.5" stroke-linecap="round"/>'
-                 '<path d="M-12,18 L-16,26 M12,18 L16,26" stroke="#b04b46" stroke-width="4"/></g>')
     # photo frame
     b.append('<rect x="344" y="660" width="30" height="38" fill="#d8c8a6"/><rect x="348" y="664" width="22" height="30" fill="#8aa0b8"/>')
     # floor and rug
@@ -126,11 +122,25 @@ def room(p, blur=1.2, with_clock=True):
     b.append(f'<rect x="-10" y="720" width="120" height="40" rx="18" fill="#e8e4ec" opacity="0.8"/>')
     b.append(f'<rect x="-20" y="660" width="26" height="290" rx="6" fill="{p["wood"]}"/>')
     b.append(f'<rect x="160" y="1010" width="360" height="70" rx="30" fill="#7a6270" opacity="0.35"/>')
+    if with_clock:
+        b.append(alarm_clock(138, 734))
     # moonlight on the floor (night only)
     if p["light"]:
         b.append('<path d="M162,182 L478,182 L620,1100 L100,1100 Z" fill="url(#moonlight)"/>')
     body = f'<g filter="url(#soft)">{"".join(b)}</g>'
     return defs, body
+
+
+def alarm_clock(x, y, scale=0.8):
+    """Aoi's alarm clock, the one with rabbit ears, standing by her pillow."""
+    return (f'<g transform="translate({x} {y}) scale({scale})">'
+            '<ellipse cx="-9" cy="-34" rx="6" ry="15" fill="#e4dccb" stroke="#b04b46" stroke-width="3" transform="rotate(-12 -9 -34)"/>'
+            '<ellipse cx="9" cy="-34" rx="6" ry="15" fill="#e4dccb" stroke="#b04b46" stroke-width="3" transform="rotate(12 9 -34)"/>'
+            '<ellipse cx="-9" cy="-33" rx="2.5" ry="9" fill="#f2a7b4" transform="rotate(-12 -9 -33)"/>'
+            '<ellipse cx="9" cy="-33" rx="2.5" ry="9" fill="#f2a7b4" transform="rotate(12 9 -33)"/>'
+            '<path d="M-12,16 L-16,25 M12,16 L16,25" stroke="#b04b46" stroke-width="4"/>'
+            '<circle r="20" fill="#e4dccb" stroke="#b04b46" stroke-width="5"/>'
+            '<path d="M0,0 L0,-12 M0,0 L8,4" stroke="#333" stroke-width="2.5" stroke-linecap="round"/></g>')
 
 
 def room_picture(palette, dim=0.25):
@@ -363,66 +373,106 @@ def message_sheet(message, pieces, heart=False, note_lines=None):
     return draw
 
 
+def heart(cx, cy, size, color):
+    """A small hand-drawn heart centred on (cx, cy): Momiji closes all she
+    writes with one (what Aoi meant by HEART SHAPE)."""
+    r = size / 2
+    return (f'<path d="M{cx},{cy + r * 0.9} C{cx - r * 1.6},{cy - r * 0.2} {cx - r * 0.7},{cy - r * 1.5} {cx},{cy - r * 0.45} '
+            f'C{cx + r * 0.7},{cy - r * 1.5} {cx + r * 1.6},{cy - r * 0.2} {cx},{cy + r * 0.9} Z" '
+            f'fill="none" stroke="{color}" stroke-width="{max(1.6, size / 9):.1f}" stroke-linejoin="round"/>')
+
+
+# Breip's letters average about 0.38 of the font size across: enough to put
+# a heart just after a row or a circle round one of its words.
+BREIP_ADVANCE = 0.38
+
+INK_OTHER = "#3a3550"
+NOTE_ROWS = ["I saw Aoi and Sakurako", "fighting behind the gym", "on Wednesday.",
+             "Sakurako looked really angry.", "", "Please don't tell anyone", "that I told you."]
+NOTE_SIGN = (430, 430)  # "M.", right-aligned there, then the heart
+
+
 def momiji_note_content(scale=1.0):
-    ink = "#3a3550"
-    rows = ["I saw Aoi and Sakurako", "arguing behind the gym", "last Friday.",
-            "Sakurako looked really angry.", "", "Please don't tell anyone", "that I told you."]
-    return (lines(34, 84, rows, 30, HAND_OTHER, ink, leading=1.45)
-            + text(430, 430, "M.", 32, HAND_OTHER, ink, anchor="end")
+    ink = INK_OTHER
+    return (lines(34, 84, NOTE_ROWS, 30, HAND_OTHER, ink, leading=1.45)
+            + text(NOTE_SIGN[0], NOTE_SIGN[1], "M.", 32, HAND_OTHER, ink, anchor="end")
+            + heart(NOTE_SIGN[0] + 28, NOTE_SIGN[1] - 10, 22, ink)
             + f'<g opacity="0.55">{ch.maple_pin(440, 40, "#d96a52")}</g>')
 
 
 def momiji_memo(w, h):
     defs, back = desk_backdrop()
-    note = paper_sheet(70, 320, 480, 470, angle=2.5, color="#f6e9ec", seed=12, content=momiji_note_content(), tape_top=False)
-    fold = '<path d="M70,555 L550,575" stroke="#b8a0a8" stroke-width="1.5" opacity="0.5" transform="rotate(2.5 310 555)"/>'
+    # Placed from the top of the screen: above y 653, where the text window
+    # begins on 4:3.
+    note = paper_sheet(70, 140, 480, 470, angle=2.5, color="#f6e9ec", seed=12, content=momiji_note_content(), tape_top=False)
+    fold = '<path d="M70,375 L550,395" stroke="#b8a0a8" stroke-width="1.5" opacity="0.5" transform="rotate(2.5 310 375)"/>'
     body = back + note + fold + f'<rect width="{VW}" height="{VH}" fill="url(#vig)"/>'
     return scene(w, h, body, defs)
 
 
-FORGED = ["Recently I feel like", "Sakurako is watching me. It's scary.",
-          "My family are away this weekend,", "so everyone's staying over.",
-          "I know! I'll ask them to change", "our trip to the seaside."]
+# The forged entries, as chapter 2 reads them out, and Aoi's own last one.
+FIVE_DAYS_AGO = story_lines.diary_entry((26, 27))
+FOUR_DAYS_AGO = story_lines.diary_entry((37, 38, 39))
+LAST_NIGHT = story_lines.diary_entry((46, 47, 48, 49, 50, 51))
+
+
+def forged_entry(x, y, entry, size, width, leading, heading_size, run_on=False):
+    """One forged entry in the other hand: its day, its rows (each line read
+    out starts a row, unless run_on), and the heart that closes it. Returns
+    (svg, rows, the heart's centre)."""
+    day, texts = entry
+    rows = story_lines.wrap([" ".join(texts)] if run_on else texts, width)
+    step = size * leading
+    last = rows[-1]
+    hx = x + len(last) * size * BREIP_ADVANCE + size * 1.5
+    hy = y + heading_size * 1.6 + (len(rows) - 1) * step - size * 0.35
+    svg = (text(x, y, day, heading_size, HAND_OTHER, INK_OTHER)
+           + lines(x, y + heading_size * 1.6, rows, size, HAND_OTHER, INK_OTHER, leading=leading)
+           + heart(hx, hy, size * 0.8, INK_OTHER))
+    return svg, rows, (hx, hy)
 
 
 def memo_compair(w, h):
-    # Momiji's note above, the page of the diary below: the same hand.
+    # Momiji's note above, the page of the diary below: the same hand, down
+    # to the heart that closes each. Placed from the top of the screen, it
+    # all stays above y 653, where the text window begins on 4:3.
     defs, back = desk_backdrop()
-    ink = "#3a3550"
     red = "#d23a32"
-    note = paper_sheet(60, 90, 520, 430, angle=-1.5, color="#f6e9ec", seed=12, content=momiji_note_content(), tape_top=True)
-    diary = paper_sheet(60, 580, 520, 420, angle=1.2, color="#f8f1de", seed=15,
-                        content=text(34, 56, "4 days ago", 28, HAND_OTHER, ink)
-                        + lines(34, 110, FORGED, 29, HAND_OTHER, ink, leading=1.5), tape_top=True)
-    # matching letter shapes, circled on both and joined
-    # the same word in both hands, circled and joined. The note sheet is at
-    # (60, 90), rotated -1.5 degrees; the diary sheet at (60, 580), +1.2.
+    k = 0.68  # the note's words, smaller than on her own picture
+    note_w, note_h, note_top, note_angle = 520, 310, 70, -1.5
+    diary_w, diary_h, diary_top, diary_angle = 520, 228, 412, 1.2
+    note = paper_sheet(60, note_top, note_w, note_h, angle=note_angle, color="#f6e9ec", seed=12,
+                       content=f'<g transform="scale({k})">{momiji_note_content()}</g>', tape_top=True)
+    entry, rows, diary_heart = forged_entry(34, 34, FOUR_DAYS_AGO, 21, 48, 1.35, 22, run_on=True)
+    diary = paper_sheet(60, diary_top, diary_w, diary_h, angle=diary_angle, color="#f8f1de", seed=15, content=entry, tape_top=True)
+
+    def on_sheet(x, y, top, angle, sw, sh):
+        # a point of a sheet's content, on the picture: sheets turn about their centre
+        a = math.radians(angle)
+        x, y = x - sw / 2, y - sh / 2
+        return 60 + sw / 2 + x * math.cos(a) - y * math.sin(a), top + sh / 2 + x * math.sin(a) + y * math.cos(a)
+
     def on_note(x, y):
-        a = math.radians(-1.5)
-        cx, cy = 260, 215
-        x, y = x - cx, y - cy
-        return 60 + cx + x * math.cos(a) - y * math.sin(a), 90 + cy + x * math.sin(a) + y * math.cos(a)
+        return on_sheet(x * k, y * k, note_top, note_angle, note_w, note_h)
 
     def on_diary(x, y):
-        a = math.radians(1.2)
-        cx, cy = 260, 210
-        x, y = x - cx, y - cy
-        return 60 + cx + x * math.cos(a) - y * math.sin(a), 580 + cy + x * math.sin(a) + y * math.cos(a)
-    # "Sakurako" opens row 3 of the note (30 px) and row 1 of the diary (29 px)
-    n1 = on_note(34 + 50, 84 + 3 * 30 * 1.45 - 10)
-    d1 = on_diary(34 + 48, 110 + 1 * 29 * 1.5 - 10)
-    # "I" opens row 0 of the note and row 4 of the diary
-    n2 = on_note(34 + 4, 84 - 10)
-    d2 = on_diary(34 + 4, 110 + 4 * 29 * 1.5 - 10)
+        return on_sheet(x, y, diary_top, diary_angle, diary_w, diary_h)
+    # "Sakurako" opens row 3 of the note (30 px); in the diary it follows
+    # "Recently I feel like " on row 0 (21 px).
+    n1 = on_note(34 + 4 * 30 * BREIP_ADVANCE, 84 + 3 * 30 * 1.45 - 10)
+    at = rows[0].index("Sakurako")
+    d1 = on_diary(34 + (at + 4) * 21 * BREIP_ADVANCE, 34 + 22 * 1.6 - 7)
+    n2 = on_note(NOTE_SIGN[0] + 28, NOTE_SIGN[1] - 10)
+    d2 = on_diary(*diary_heart)
     marks = ('<g fill="none" stroke="#d23a32" stroke-width="4" opacity="0.9">'
-             f'<ellipse cx="{n1[0]:.0f}" cy="{n1[1]:.0f}" rx="66" ry="24"/><ellipse cx="{d1[0]:.0f}" cy="{d1[1]:.0f}" rx="64" ry="24"/>'
-             f'<ellipse cx="{n2[0]:.0f}" cy="{n2[1]:.0f}" rx="18" ry="24"/><ellipse cx="{d2[0]:.0f}" cy="{d2[1]:.0f}" rx="18" ry="24"/>'
-             f'<path d="M{n1[0] + 66:.0f},{n1[1]:.0f} C{n1[0] + 200:.0f},{n1[1] + 150:.0f} {d1[0] + 200:.0f},{d1[1] - 150:.0f} {d1[0] + 64:.0f},{d1[1]:.0f}" stroke-dasharray="10 8"/>'
-             f'<path d="M{n2[0] - 18:.0f},{n2[1]:.0f} C{n2[0] - 60:.0f},{n2[1] + 300:.0f} {d2[0] - 60:.0f},{d2[1] - 300:.0f} {d2[0] - 18:.0f},{d2[1]:.0f}" stroke-dasharray="10 8"/>'
+             f'<ellipse cx="{n1[0]:.0f}" cy="{n1[1]:.0f}" rx="44" ry="17"/><ellipse cx="{d1[0]:.0f}" cy="{d1[1]:.0f}" rx="46" ry="17"/>'
+             f'<circle cx="{n2[0]:.0f}" cy="{n2[1]:.0f}" r="17"/><circle cx="{d2[0]:.0f}" cy="{d2[1]:.0f}" r="18"/>'
+             f'<path d="M{n1[0] - 44:.0f},{n1[1]:.0f} C{n1[0] - 110:.0f},{n1[1] + 110:.0f} {d1[0] - 110:.0f},{d1[1] - 110:.0f} {d1[0] - 46:.0f},{d1[1]:.0f}" stroke-dasharray="10 8"/>'
+             f'<path d="M{n2[0] + 17:.0f},{n2[1]:.0f} C{n2[0] + 90:.0f},{n2[1] + 120:.0f} {d2[0] + 90:.0f},{d2[1] - 120:.0f} {d2[0] + 18:.0f},{d2[1]:.0f}" stroke-dasharray="10 8"/>'
              '</g>')
-    labels = (text(560, 80, "the note", 30, HAND_MARKER, "#f3e3b0", anchor="end", weight="bold")
-              + text(560, 1050, "the diary", 30, HAND_MARKER, "#f3e3b0", anchor="end", weight="bold")
-              + text(330, 562, "same hand!", 34, HAND_MARKER, red, weight="bold", rotate=-4))
+    labels = (text(80, 62, "the note", 30, HAND_MARKER, "#f3e3b0", weight="bold")
+              + text(560, 684, "the diary", 28, HAND_MARKER, "#f3e3b0", anchor="end", weight="bold")
+              + text(118, 402, "same hand!", 30, HAND_MARKER, red, weight="bold", rotate=-4))
     body = back + note + diary + marks + labels + f'<rect width="{VW}" height="{VH}" fill="url(#vig)"/>'
     return scene(w, h, body, defs)
 
@@ -450,29 +500,24 @@ def dialy01(w, h):
 
 
 def dialy02(w, h):
-    # The diary open: the left page in another hand, the right page Aoi's.
+    # The diary open: the left page in another hand, each entry closed with
+    # a heart; the right page Aoi's, from the night before she died.
     defs = (shadow_filter("sh", dy=10, blur=12, opacity=0.5) + paper_filter("paper", freq=0.9, strength=0.07, seed=9)
             + '<linearGradient id="gut" x1="0" y1="0" x2="1" y2="0"><stop offset="0" stop-color="#000" stop-opacity="0"/>'
               '<stop offset="0.5" stop-color="#000" stop-opacity="0.22"/><stop offset="1" stop-color="#000" stop-opacity="0"/></linearGradient>')
-    ink_other = "#3a3550"
     ink_aoi = "#2c4a6e"
     rules = "".join(f'<path d="M{x0},{y} L{x0 + 400},{y}" stroke="#a9c0d4" stroke-width="1.2" opacity="0.6"/>'
                     for x0 in (60, 540) for y in range(120, 760, 40))
-    left = (text(70, 106, "5 days ago", 28, HAND_OTHER, ink_other)
-            + lines(70, 150, ["Today I had a quarrel with Sakurako.", "She was so angry with me.",
-                              "Sakurako's parents really want her", "to study abroad. But there is",
-                              "only one place for our school..."], 25, HAND_OTHER, ink_other, leading=1.6)
-            + text(70, 386, "4 days ago", 28, HAND_OTHER, ink_other)
-            + lines(70, 430, FORGED, 25, HAND_OTHER, ink_other, leading=1.6))
-    right = (text(550, 106, "Yesterday", 27, HAND_AOI, ink_aoi, weight="600")
-             + lines(550, 150, ["I felt like someone was following me.", "In case something happens to me,",
-                                "I'll leave a message behind.", "I'll make it a riddle, so only",
-                                "my brother can read it.", "My brother has always loved puzzles.",
-                                "So he should be able to solve it.", "", "Please... Please..."], 22, HAND_AOI, ink_aoi, leading=1.8))
+    five, five_rows, _ = forged_entry(70, 106, FIVE_DAYS_AGO, 24, 38, 1.6, 28)
+    four_top = 106 + 28 * 1.6 + len(five_rows) * 24 * 1.6 + 38
+    four, _, _ = forged_entry(70, four_top, FOUR_DAYS_AGO, 24, 38, 1.6, 28)
+    day, texts = LAST_NIGHT
+    right = (text(550, 106, day, 27, HAND_AOI, ink_aoi, weight="600")
+             + lines(550, 150, story_lines.wrap(texts, 36), 22, HAND_AOI, ink_aoi, leading=1.8))
     body = ('<g filter="url(#sh)"><path d="M20,40 Q250,20 500,50 Q750,20 980,40 L980,770 Q750,750 500,780 Q250,750 20,770 Z" fill="#6f9cbf"/></g>'
             '<g filter="url(#paper)"><path d="M36,52 Q260,32 500,62 L500,764 Q260,738 36,758 Z" fill="#f8f1de"/>'
             '<path d="M964,52 Q740,32 500,62 L500,764 Q740,738 964,758 Z" fill="#f8f1de"/></g>'
-            + rules + '<rect x="440" y="50" width="120" height="720" fill="url(#gut)"/>' + left + right)
+            + rules + '<rect x="440" y="50" width="120" height="720" fill="url(#gut)"/>' + five + four + right)
     return scene(w, h, body, defs, 1000, 800)
 
 
