@@ -69,7 +69,7 @@ console.log(`download: ${(total / 1e6).toFixed(2)} MB (${files.map((n) =>
     const step = (t) => { gl.clearColor((t / 1000) % 1, 0.2, 0.3, 1); gl.clear(gl.COLOR_BUFFER_BIT); requestAnimationFrame(step); };
     requestAnimationFrame(step);
   });
-  await page.waitForTimeout(500);
+  await page.waitForTimeout(2000);
   const bare = await frameTimes(page, 3);
   const renderer = await page.evaluate(() => {
     const gl = document.getElementById('c').getContext('webgl');
