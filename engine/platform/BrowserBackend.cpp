@@ -16,6 +16,7 @@
 #include "engine/platform/Backend.h"
 #include "engine/platform/OpenLink.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/EditBox.h"
 
@@ -67,6 +68,15 @@ void typeInto(const std::string& value) {
     while (same > 0 && same < now.size() && (static_cast<unsigned char>(now[same]) & 0xC0) == 0x80) --same;
     for (size_t n = charactersFrom(now, same); n > 0; --n) EditBox::deleteBackward();
     if (same < value.size()) EditBox::insertText(value.substr(same));
+}
+
+// The first text box shown below `node`.
+EditBox* shownEditBox(Node* node) {
+    if (!node->isVisible()) return nullptr;
+    if (auto* box = dynamic_cast<EditBox*>(node)) return box;
+    for (Node* child : node->getChildren())
+        if (EditBox* box = shownEditBox(child)) return box;
+    return nullptr;
 }
 
 class BrowserBackend : public Backend {
@@ -225,18 +235,21 @@ private:
         }
     }
 
-    // Keeps the page's input element over the box being edited, and over the
-    // last one edited while it stays on screen, so that a second tap reaches
-    // the element itself (some phones bring the keyboard up only then).
+    // Keeps the page's input element over the box being edited, or else over
+    // the box on screen, so that a tap on the box reaches the element itself:
+    // some phones bring their keyboard up only for a tap on the element.
     void placeInput() {
-        if (EditBox* focused = EditBox::focused()) box_ = focused;
-        if (box_ && (!box_->isRunning() || !box_->isVisibleOnScreen())) box_ = nullptr;
+        Director* director = Director::getInstance();
+        EditBox* box = EditBox::focused();
+        if (!box && director->getRunningScene()) box = shownEditBox(director->getRunningScene());
+        if (box && (!box->isRunning() || !box->isVisibleOnScreen())) box = nullptr;
+        box_ = box;
         if (!box_) {
             if (shown_) engine_page_hide_input();
             shown_ = false;
             return;
         }
-        GLView* view = Director::getInstance()->getOpenGLView();
+        GLView* view = director->getOpenGLView();
         if (!view) return;
         const Size& size = box_->getContentSize();
         const Vec2 low = box_->convertToWorldSpace(Vec2(0, 0));

@@ -70,6 +70,11 @@ test('a first game: opening, board, riddle 1 typed on the page keyboard, back ke
     await game.tap(...SOLVE);
     await game.waitFor('popup-open', undefined, { since });
     await game.page.waitForTimeout(400);
+    // The page's input already lies over the box, so the tap lands on it
+    // (phones that raise their keyboard only for a tap on the element).
+    const over = await game.page.evaluate(([x, y]) => document.elementFromPoint(x, y).id,
+                                          Object.values(await game.toPage(...ANSWER_BOX)));
+    assert.equal(over, 'engine-input');
     await game.tap(...ANSWER_BOX);
     await game.page.waitForFunction(() => document.activeElement && document.activeElement.id === 'engine-input');
     const input = await game.page.evaluate(() => {
