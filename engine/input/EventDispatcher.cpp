@@ -148,6 +148,26 @@ void EventDispatcher::cancelAllTouches() {
     while (!touches_.empty()) touchCancelled(touches_.front().touch->getId());
 }
 
+void EventDispatcher::mouseScrolled(const Vec2& location, const Vec2& notches) {
+    if (!enabled_) return;
+    Event event;
+    for (RefPtr<EventListener>& listener : orderedListeners()) {
+        if (!isLive(listener.get())) continue;
+        RefPtr<Node> keepNode(listener->sceneGraphNode());
+        if (auto* mouse = dynamic_cast<EventListenerMouse*>(listener.get())) {
+            if (!mouse->onMouseScroll) continue;
+            mouse->onMouseScroll(location, notches, &event);
+            if (event.isStopped()) break;
+        } else if (auto* touch = dynamic_cast<EventListenerTouchOneByOne*>(listener.get())) {
+            const Node* node = touch->sceneGraphNode();
+            if (!touch->isSwallowTouches() || !node) continue;
+            const Vec2 local = node->convertToNodeSpace(location);
+            const Size& size = node->getContentSize();
+            if (local.x >= 0 && local.y >= 0 && local.x <= size.width && local.y <= size.height) break;
+        }
+    }
+}
+
 void EventDispatcher::keyPressed(KeyCode key) { deliverKey(key, &EventListenerKeyboard::onKeyPressed); }
 
 void EventDispatcher::keyReleased(KeyCode key) { deliverKey(key, &EventListenerKeyboard::onKeyReleased); }

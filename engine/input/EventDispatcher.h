@@ -33,6 +33,9 @@ public:
     void touchMoved(int id, const Vec2& location);
     void touchEnded(int id, const Vec2& location);
     void touchCancelled(int id);
+    // Mouse listeners in drawing order until one stops the event; whatever
+    // swallows the touches at that point (a popup's wall) takes it too.
+    void mouseScrolled(const Vec2& location, const Vec2& notches);
     void keyPressed(KeyCode key);
     void keyReleased(KeyCode key);
 

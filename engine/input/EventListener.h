@@ -51,6 +51,17 @@ private:
     bool swallow_ = false;
 };
 
+// The mouse wheel or a touchpad's scrolling over a point. `notches` counts
+// the wheel's steps (fractions of one from a touchpad): y > 0 when turned
+// away from the player, x > 0 to the right.
+class EventListenerMouse : public EventListener {
+public:
+    static EventListenerMouse* create() { return createWith<EventListenerMouse>(); }
+    bool init() { return true; }
+
+    std::function<void(const Vec2& location, const Vec2& notches, Event*)> onMouseScroll;
+};
+
 class EventListenerKeyboard : public EventListener {
 public:
     static EventListenerKeyboard* create() { return createWith<EventListenerKeyboard>(); }

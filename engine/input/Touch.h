@@ -46,6 +46,16 @@ enum class KeyCode {
     Enter,
     Backspace,
     Space,
+    Delete,
+    Left,
+    Right,
+    Up,
+    Down,
+    Home,
+    End,
 };
+
+// The platform's own shortcuts for text fields (Ctrl+A, Ctrl+C... on a desktop).
+enum class EditShortcut { SelectAll, Copy, Cut, Paste };
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/input/Touch.h"
+
 struct SDL_Renderer;
 
 namespace engine {
@@ -21,6 +23,15 @@ public:
         std::function<void()> background;
         std::function<void()> foreground;
         std::function<void()> quit;
+        // Keys the engine names, apart from the back key; `repeat` while held.
+        std::function<void(KeyCode key, bool pressed, bool repeat)> key;
+        std::function<void(EditShortcut)> shortcut;
+        // Text an input method is composing (empty: dropped); `cursor` in characters.
+        std::function<void(const std::string& text, int cursor)> composition;
+        // The wheel at a frame pixel, in notches (y > 0 away from the player).
+        std::function<void(float px, float py, float dx, float dy)> scroll;
+        // The window's picture was lost or resized: the next frame must be drawn.
+        std::function<void()> redraw;
     };
 
     virtual ~Backend() = default;
@@ -43,12 +54,20 @@ public:
 };
 
 std::unique_ptr<Backend> createHeadlessBackend(int width, int height);
-// Null (with a message) when no window can be opened.
 struct GLContextAttrs;
-// The surface attributes go to the GL context where the renderer uses one.
+// What the desktop window is opened with.
+struct WindowSettings {
+    std::string title;
+    int frameWidth = 0;  // the device frame in pixels
+    int frameHeight = 0;
+    float scale = 0;        // the window's size as a share of the frame; 0: remembered, or fit the desktop
+    std::string icon;       // a picture file, or empty
+    std::string placeFile;  // where the window's size and place are kept between runs, or empty
+};
+// Null (with a message) when no window can be opened. The surface
+// attributes go to the GL context where the renderer uses one.
 // The browser build links BrowserBackend.cpp in place of WindowBackend.cpp:
 // there the "window" is the page's canvas.
-std::unique_ptr<Backend> createWindowBackend(const std::string& title, int width, int height, float scale,
-                                             const GLContextAttrs& attrs);
+std::unique_ptr<Backend> createWindowBackend(const WindowSettings& settings, const GLContextAttrs& attrs);
 
 }  // namespace engine

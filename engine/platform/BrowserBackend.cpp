@@ -39,6 +39,7 @@ struct PageEvents {
     int backPresses = 0;
     bool valueChanged = false;
     std::string value;
+    int caret = -1;  // in characters
     int enterPresses = 0;
     int focus = 0;  // 1: the page's input took the focus, -1: it lost it
     bool audioRunning = false;
@@ -57,17 +58,24 @@ size_t charactersFrom(const std::string& text, size_t from) {
     return count;
 }
 
-// Brings the focused box's text to `value` the way typing would: backspaces
-// over what differs at the end, then the new text.
-void typeInto(const std::string& value) {
+// Brings the box being edited to the page input's text and caret (in
+// characters) the way typing would: backspaces from the end over what
+// differs, the new text, then the caret to its place. The page's element
+// does the editing itself (caret, selection, clipboard, input methods).
+void typeInto(const std::string& value, int caret) {
     EditBox* box = EditBox::focused();
     if (!box) return;
     const std::string now = box->getText();
     size_t same = 0;
     while (same < now.size() && same < value.size() && now[same] == value[same]) ++same;
     while (same > 0 && same < now.size() && (static_cast<unsigned char>(now[same]) & 0xC0) == 0x80) --same;
+    EditBox::handleKey(KeyCode::End);
     for (size_t n = charactersFrom(now, same); n > 0; --n) EditBox::deleteBackward();
     if (same < value.size()) EditBox::insertText(value.substr(same));
+    const size_t length = charactersFrom(value, 0);
+    if (caret < 0 || static_cast<size_t>(caret) >= length) return;
+    EditBox::handleKey(KeyCode::Home);
+    for (int n = 0; n < caret; ++n) EditBox::handleKey(KeyCode::Right);
 }
 
 // The first text box shown below `node`.
@@ -176,6 +184,10 @@ public:
                 case SDL_WINDOWEVENT:
                     if (e.window.event == SDL_WINDOWEVENT_HIDDEN) input.background();
                     if (e.window.event == SDL_WINDOWEVENT_SHOWN) input.foreground();
+                    // A resized canvas has lost its picture.
+                    if (e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESIZED ||
+                        e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_EXPOSED)
+                        input.redraw();
                     break;
                 default: break;
             }
@@ -226,7 +238,7 @@ private:
         if (page.focus > 0 && box_ && !box_->isEditing()) box_->startEditing();
         if (page.focus < 0 && box_ && box_->isEditing()) box_->endEditing();
         page.focus = 0;
-        if (page.valueChanged) typeInto(page.value);
+        if (page.valueChanged) typeInto(page.value, page.caret);
         page.valueChanged = false;
         for (; page.enterPresses > 0; --page.enterPresses) input.enter();
         if (page.audioRunning) {
@@ -278,10 +290,9 @@ private:
 };
 }  // namespace
 
-std::unique_ptr<Backend> createWindowBackend(const std::string& title, int width, int height, float /*scale*/,
-                                             const GLContextAttrs& attrs) {
+std::unique_ptr<Backend> createWindowBackend(const WindowSettings& settings, const GLContextAttrs& attrs) {
     auto backend = std::make_unique<BrowserBackend>();
-    if (!backend->open(title, width, height, attrs)) return nullptr;
+    if (!backend->open(settings.title, settings.frameWidth, settings.frameHeight, attrs)) return nullptr;
     return backend;
 }
 
@@ -290,8 +301,9 @@ std::unique_ptr<Backend> createWindowBackend(const std::string& title, int width
 // The page's event handlers call these; the next frame delivers what they report.
 extern "C" {
 EMSCRIPTEN_KEEPALIVE void engine_page_back() { ++engine::pageEvents().backPresses; }
-EMSCRIPTEN_KEEPALIVE void engine_page_value(const char* value) {
+EMSCRIPTEN_KEEPALIVE void engine_page_value(const char* value, int caret) {
     engine::pageEvents().value = value;
+    engine::pageEvents().caret = caret;
     engine::pageEvents().valueChanged = true;
 }
 EMSCRIPTEN_KEEPALIVE void engine_page_enter() { ++engine::pageEvents().enterPresses; }

@@ -15,8 +15,10 @@ struct ExtraFlag {
 struct LaunchOptions {
     std::string programName = "game";
     std::string title = "game";
-    std::string saveDir;    // empty: the user's data folder
-    std::string assetsDir;  // empty: found beside the program
+    std::string saveDir;           // empty: the user's data folder
+    std::string assetsDir;         // empty: found beside the program or in the install
+    std::string installedDataDir;  // the install's data folder, fixed at build time
+    std::string icon;              // the window's icon: a picture among the assets, or empty
     int frameWidth = 1080;
     int frameHeight = 1920;
     float windowScale = 0;  // 0: fit the desktop

@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
-#include <sys/stat.h>
 
 #include <cstdio>
 #include <iostream>
@@ -17,7 +16,9 @@
 #include "engine/base/Log.h"
 #include "engine/base/Trace.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/platform/AssetsFolder.h"
 #include "engine/platform/Backend.h"
+#include "engine/platform/InputRouting.h"
 #include "engine/platform/OpenLink.h"
 #include "engine/platform/Script.h"
 #include "engine/render/FileUtils.h"
@@ -34,11 +35,6 @@
 namespace engine {
 
 namespace {
-bool isFolder(const std::string& path) {
-    struct stat info;
-    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
 std::string defaultSaveFolder(const std::string& program) {
     char* path = SDL_GetPrefPath("", program.c_str());
     std::string folder = path ? path : ".";
@@ -101,10 +97,8 @@ public:
                     dragging_ = true;
                     return true;
                 case Op::Type: type(c.text); break;
-                case Op::KeyBack:
-                    input->keyPressed(KeyCode::Escape);
-                    input->keyReleased(KeyCode::Escape);
-                    break;
+                case Op::Key: press(c.text); break;
+                case Op::Wheel: routeScroll(point(c.x1, c.y1), Vec2(0, c.y2)); break;
                 case Op::Ads: {
                     auto* ads = dynamic_cast<SimulatedAds*>(AdService::getInstance());
                     if (!ads || !ads->knows(c.text)) {
@@ -145,6 +139,23 @@ private:
         const Vec2 origin = director->getVisibleOrigin();
         const float u = size.width / 640;
         return Vec2(origin.x + x * u, origin.y + size.height - y * u);
+    }
+
+    static void press(const std::string& name) {
+        ScriptKey key;
+        findScriptKey(name, key);  // checked when the script was read
+        EventDispatcher* input = Director::getInstance()->getEventDispatcher();
+        switch (key.kind) {
+            case ScriptKey::Kind::Back:
+                input->keyPressed(KeyCode::Escape);
+                input->keyReleased(KeyCode::Escape);
+                break;
+            case ScriptKey::Kind::Key:
+                routeKey(key.key, true, false);
+                routeKey(key.key, false, false);
+                break;
+            case ScriptKey::Kind::Shortcut: routeShortcut(key.shortcut); break;
+        }
     }
 
     static void type(const std::string& text) {
@@ -190,26 +201,12 @@ void shutdown(std::unique_ptr<Backend>& backend) {
 }
 }  // namespace
 
-std::string findAssetsFolder(const std::string& wanted) {
-    if (!wanted.empty()) return wanted;
-    if (char* base = SDL_GetBasePath()) {
-        std::string folder = base;
-        SDL_free(base);
-        for (const char* guess : {"assets", "../assets", "../../assets"})
-            if (isFolder(folder + guess)) return folder + guess;
-    }
-    return "assets";
-}
-
-void useAssetsFolder(const std::string& folder) {
-    FileUtils::instance().setSearchPaths({folder + "/images", folder + "/audio", folder});
-}
-
 int runApplication(Application& app, const LaunchOptions& options) {
     setLogProgramName(options.programName);
-    const std::string assets = findAssetsFolder(options.assetsDir);
-    if (!isFolder(assets)) {
-        logError("no asset folder at " + assets + " (use --assets DIR)");
+    std::string error;
+    const std::string assets = findAssetsFolder(options, error);
+    if (assets.empty()) {
+        logError(error);
         return 1;
     }
     useAssetsFolder(assets);
@@ -269,10 +266,19 @@ int runApplication(Application& app, const LaunchOptions& options) {
 
     GLView::setDefaultFrameSize(Size(static_cast<float>(options.frameWidth), static_cast<float>(options.frameHeight)));
     app.initGLContextAttrs();
-    std::unique_ptr<Backend> backend = options.headless
-                                           ? createHeadlessBackend(options.frameWidth, options.frameHeight)
-                                           : createWindowBackend(options.title, options.frameWidth, options.frameHeight,
-                                                                 options.windowScale, Application::getGLContextAttrs());
+    std::unique_ptr<Backend> backend;
+    if (options.headless) {
+        backend = createHeadlessBackend(options.frameWidth, options.frameHeight);
+    } else {
+        WindowSettings window;
+        window.title = options.title;
+        window.frameWidth = options.frameWidth;
+        window.frameHeight = options.frameHeight;
+        window.scale = options.windowScale;
+        if (!options.icon.empty()) window.icon = FileUtils::instance().fullPathFor(options.icon);
+        window.placeFile = saveFolder + "/window.txt";
+        backend = createWindowBackend(window, Application::getGLContextAttrs());
+    }
     if (!backend) {
         SDL_Quit();
         return 1;
@@ -317,9 +323,22 @@ int runApplication(Application& app, const LaunchOptions& options) {
     input.text = [](const std::string& text) { EditBox::insertText(text); };
     input.backspace = [] { EditBox::deleteBackward(); };
     input.enter = [] { EditBox::pressReturn(); };
-    input.background = [&] { app.applicationDidEnterBackground(); };
-    input.foreground = [&] { app.applicationWillEnterForeground(); };
+    input.background = [&] {
+        Trace::event("background");
+        app.applicationDidEnterBackground();
+    };
+    input.foreground = [&] {
+        Trace::event("foreground");
+        app.applicationWillEnterForeground();
+    };
     input.quit = [&] { quit = true; };
+    input.key = routeKey;
+    input.shortcut = routeShortcut;
+    input.composition = [](const std::string& text, int cursor) { EditBox::setComposition(text, cursor); };
+    input.scroll = [&](float px, float py, float dx, float dy) {
+        if (GLView* view = director->getOpenGLView()) routeScroll(view->pixelToEngine(Vec2(px, py)), Vec2(dx, dy));
+    };
+    input.redraw = [] {};  // every frame is drawn
 
     auto frame = [&] {
         if (quit) return false;

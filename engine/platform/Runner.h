@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/platform/Application.h"
+#include "engine/platform/AssetsFolder.h"
 #include "engine/platform/Options.h"
 
 namespace engine {
@@ -10,11 +11,5 @@ namespace engine {
 // then runs the frame loop, feeding it window events or the script.
 // Returns the process exit status.
 int runApplication(Application& app, const LaunchOptions& options);
-
-// The asset folder: `wanted` if given, else "assets" beside the program (or
-// its parent folder), else "./assets".
-std::string findAssetsFolder(const std::string& wanted);
-// Search paths for an asset folder: pictures, audio, then the folder itself.
-void useAssetsFolder(const std::string& folder);
 
 }  // namespace engine

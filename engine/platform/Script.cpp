@@ -33,7 +33,38 @@ bool unescape(const std::string& text, std::string& out) {
     }
     return true;
 }
+struct NamedKey {
+    const char* name;
+    ScriptKey key;
+};
+const NamedKey kKeys[] = {
+    {"back", {ScriptKey::Kind::Back, KeyCode::Escape, {}}},
+    {"enter", {ScriptKey::Kind::Key, KeyCode::Enter, {}}},
+    {"space", {ScriptKey::Kind::Key, KeyCode::Space, {}}},
+    {"backspace", {ScriptKey::Kind::Key, KeyCode::Backspace, {}}},
+    {"delete", {ScriptKey::Kind::Key, KeyCode::Delete, {}}},
+    {"left", {ScriptKey::Kind::Key, KeyCode::Left, {}}},
+    {"right", {ScriptKey::Kind::Key, KeyCode::Right, {}}},
+    {"up", {ScriptKey::Kind::Key, KeyCode::Up, {}}},
+    {"down", {ScriptKey::Kind::Key, KeyCode::Down, {}}},
+    {"home", {ScriptKey::Kind::Key, KeyCode::Home, {}}},
+    {"end", {ScriptKey::Kind::Key, KeyCode::End, {}}},
+    {"ctrl+a", {ScriptKey::Kind::Shortcut, KeyCode::Unknown, EditShortcut::SelectAll}},
+    {"ctrl+c", {ScriptKey::Kind::Shortcut, KeyCode::Unknown, EditShortcut::Copy}},
+    {"ctrl+x", {ScriptKey::Kind::Shortcut, KeyCode::Unknown, EditShortcut::Cut}},
+    {"ctrl+v", {ScriptKey::Kind::Shortcut, KeyCode::Unknown, EditShortcut::Paste}},
+};
 }  // namespace
+
+bool findScriptKey(const std::string& name, ScriptKey& key) {
+    for (const NamedKey& named : kKeys) {
+        if (name == named.name) {
+            key = named.key;
+            return true;
+        }
+    }
+    return false;
+}
 
 bool parseScript(const std::string& source, std::vector<ScriptCommand>& commands, std::string& error) {
     std::istringstream lines(source);
@@ -86,8 +117,19 @@ bool parseScript(const std::string& source, std::vector<ScriptCommand>& commands
             if (raw.empty() || !unescape(raw, command.text)) return fail("type wants TEXT (escapes: \\n \\t \\s \\\\)");
             command.op = Op::Type;
         } else if (verb == "key") {
-            if (args.size() != 1 || args[0] != "back") return fail("key wants 'back'");
-            command.op = Op::KeyBack;
+            ScriptKey key;
+            if (args.size() != 1 || !findScriptKey(args[0], key))
+                return fail(
+                    "key wants one of back, enter, space, backspace, delete, left, right, up, down, home, end, "
+                    "ctrl+a, ctrl+c, ctrl+x, ctrl+v");
+            command.op = Op::Key;
+            command.text = args[0];
+        } else if (verb == "wheel") {
+            if (!numbers(3, n)) return fail("wheel wants X Y NOTCHES");
+            command.op = Op::Wheel;
+            command.x1 = n[0];
+            command.y1 = n[1];
+            command.y2 = n[2];
         } else if (verb == "ads") {
             if (args.size() != 2 || (args[1] != "on" && args[1] != "off")) return fail("ads wants NAME on|off");
             command.op = Op::Ads;

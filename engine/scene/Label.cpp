@@ -122,6 +122,16 @@ LabelLetter* Label::getLetter(int index) {
     return letters_[index].get();
 }
 
+float Label::getLetterOffset(int index) const {
+    Font* f = font();
+    if (!f) return 0;
+    const float ppu = pixelsPerUnit();
+    float x = 0;
+    for (int i = 0; i < index && i < static_cast<int>(codepoints_.size()); ++i)
+        x += f->glyph(codepoints_[i]).advance / ppu;
+    return x;
+}
+
 int Label::getStringNumLines() {
     layout();
     return lines_;

@@ -71,6 +71,9 @@ public:
     // breaks), or null where that letter draws nothing or does not exist.
     LabelLetter* getLetter(int index);
     int getStringLength() const { return static_cast<int>(codepoints_.size()); }
+    // Where letter `index` starts, from the left edge of a one-line,
+    // left-aligned label; the string's length gives where the text ends.
+    float getLetterOffset(int index) const;
     int getStringNumLines();
 
     const Size& getContentSize() const override;

@@ -1,8 +1,8 @@
 #include "engine/ui/EditBox.h"
 
-#include <SDL.h>
-
 #include "engine/input/EventDispatcher.h"
+#include "engine/platform/Clipboard.h"
+#include "engine/platform/TextInput.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
@@ -22,13 +22,37 @@ bool inside(const Node* node, const Vec2& world) {
     return local.x >= 0 && local.y >= 0 && local.x <= size.width && local.y <= size.height;
 }
 
-void setTextInput(bool on) {
-    if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
-    if (on)
-        SDL_StartTextInput();
-    else
-        SDL_StopTextInput();
+// The box on the device frame, in pixels from the top-left.
+Rect framePixels(const Node* box) {
+    const GLView* view = Director::getInstance()->getOpenGLView();
+    if (!view) return Rect();
+    const Size& size = box->getContentSize();
+    const Vec2 low = box->convertToWorldSpace(Vec2()) - view->getVisibleOrigin();
+    const Vec2 high = box->convertToWorldSpace(Vec2(size.width, size.height)) - view->getVisibleOrigin();
+    const float frameHeight = view->getFrameSize().height;
+    return Rect(low.x * view->getScaleX(), frameHeight - high.y * view->getScaleY(),
+                (high.x - low.x) * view->getScaleX(), (high.y - low.y) * view->getScaleY());
 }
+
+int characterIndex(const std::string& text, size_t byte) {
+    int count = 0;
+    for (size_t i = 0; i < byte && i < text.size(); ++i) count += (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+    return count;
+}
+
+// Draws its children only inside its own rectangle.
+class ClipArea : public Node {
+public:
+    static ClipArea* create() { return createWith<ClipArea>(); }
+    void visit(Renderer& renderer, const VisitState& parent) override {
+        if (!isVisible()) return;
+        const Transform world = parent.transform * nodeToParentTransform();
+        const Size& size = getContentSize();
+        renderer.pushClip(world.apply(Rect(0, 0, size.width, size.height)));
+        Node::visit(renderer, parent);
+        renderer.popClip();
+    }
+};
 }  // namespace
 
 bool EditBox::init(const Size& size, const std::string& background, int backgroundInset) {
@@ -39,9 +63,24 @@ bool EditBox::init(const Size& size, const std::string& background, int backgrou
     background_->setContentSize(size);
     background_->setPosition(size.width / 2, size.height / 2);
     addChild(background_, -1);
-    caret_ = LayerColor::create(Color4B(0, 0, 0, 255), std::max(1.0f, size.height * 0.03f), size.height * 0.55f);
+
+    // The text stays inside the padding, so it never runs over the border;
+    // a caret's width of slack on each side keeps the caret whole at the ends.
+    const float caretWidth = std::max(1.0f, size.height * 0.03f);
+    const float left = size.height * kPadding + size.width * 0.04f;
+    field_ = ClipArea::create();
+    field_->setContentSize(Size(std::max(0.0f, size.width - 2 * left + 2 * caretWidth), size.height));
+    field_->setPosition(left - caretWidth, 0);
+    addChild(field_, 1);
+    caret_ = LayerColor::create(Color4B(0, 0, 0, 255), caretWidth, size.height * 0.55f);
     caret_->setVisible(false);
-    addChild(caret_, 2);
+    field_->addChild(caret_, 2);
+    underline_ = LayerColor::create(Color4B(0, 0, 0, 255), 1, std::max(1.0f, size.height * 0.025f));
+    underline_->setVisible(false);
+    field_->addChild(underline_, 2);
+    selection_ = LayerColor::create(Color4B(110, 160, 230, 110), 1, size.height * 0.6f);
+    selection_->setVisible(false);
+    field_->addChild(selection_, 0);
 
     listener_.reset(EventListenerTouchOneByOne::create());
     listener_->onTouchBegan = [this](Touch* touch, Event*) {
@@ -51,10 +90,12 @@ bool EditBox::init(const Size& size, const std::string& background, int backgrou
     };
     listener_->onTouchEnded = [this](Touch* touch, Event*) {
         RefPtr<Node> keep(this);
-        if (touchStartedInside_ && inside(this, touch->getLocation()))
+        if (touchStartedInside_ && inside(this, touch->getLocation())) {
             startEditing();
-        else if (isEditing())
+            placeCaretAt(touch->getLocation());
+        } else if (isEditing()) {
             endEditing();
+        }
     };
     scheduleUpdate();
     return true;
@@ -73,13 +114,13 @@ void EditBox::onEnter() {
 void EditBox::onExit() {
     if (isEditing()) {
         focusedBox() = nullptr;
-        setTextInput(false);
+        stopTextInput();
     }
     Node::onExit();
 }
 
 void EditBox::setText(const std::string& text) {
-    text_ = text;
+    editing_.setText(text);
     refresh();
 }
 
@@ -110,9 +151,14 @@ void EditBox::setPlaceholderFontColor(const Color4B& color) {
     refresh();
 }
 
+float EditBox::offsetOf(size_t shownByte) const {
+    if (!textLabel_) return 0;
+    return textLabel_->getLetterOffset(characterIndex(textLabel_->getString(), shownByte));
+}
+
 void EditBox::refresh() {
     const Size& size = getContentSize();
-    const float left = size.height * kPadding + size.width * 0.04f;
+    const float slack = caret_->getContentSize().width;
     auto place = [&](Label*& label, const std::string& font, int fontSize) {
         if (label && label->getTTFConfig().fontSize != fontSize) {
             label->removeFromParent();
@@ -122,31 +168,70 @@ void EditBox::refresh() {
             label = Label::createWithTTF("", font, static_cast<float>(fontSize));
             if (!label) return;
             label->setAnchorPoint(Vec2(0, 0.5f));
-            label->setPosition(left, size.height / 2);
-            addChild(label, 1);
+            label->setPosition(slack, size.height / 2);
+            field_->addChild(label, 1);
         }
     };
     place(textLabel_, font_, fontSize_);
     place(placeholderLabel_, placeholderFont_.empty() ? font_ : placeholderFont_, placeholderSize_);
-    if (textLabel_) {
-        // Long answers scroll left so the end stays in view.
-        textLabel_->setString(text_);
-        textLabel_->setTextColor(fontColor_);
-        const float room = size.width - 2 * left;
-        const float width = textLabel_->getContentSize().width;
-        textLabel_->setPosition(width > room ? left + room - width : left, size.height / 2);
-        textLabel_->setVisible(!text_.empty());
-    }
+    const std::string shown = editing_.shown();
     if (placeholderLabel_) {
         placeholderLabel_->setString(placeholder_);
         placeholderLabel_->setTextColor(placeholderColor_);
-        placeholderLabel_->setVisible(text_.empty());
+        placeholderLabel_->setVisible(shown.empty());
     }
-    if (caret_) {
-        float x = left;
-        if (textLabel_ && !text_.empty()) x = textLabel_->getPositionX() + textLabel_->getContentSize().width;
-        caret_->setPosition(x + 1, size.height * 0.225f);
+    if (!textLabel_) return;
+    textLabel_->setString(shown);
+    textLabel_->setTextColor(fontColor_);
+    textLabel_->setVisible(!shown.empty());
+
+    // Scroll just enough to keep the caret in view, and never further than
+    // the end of the text needs.
+    const float room = field_->getContentSize().width - 2 * slack;
+    const float caretX = offsetOf(editing_.shownCaret());
+    const float textWidth = offsetOf(shown.size());
+    if (caretX - scroll_ > room) scroll_ = caretX - room;
+    if (caretX - scroll_ < 0) scroll_ = caretX;
+    scroll_ = std::max(0.0f, std::min(scroll_, textWidth - room));
+    textLabel_->setPosition(slack - scroll_, size.height / 2);
+    caret_->setPosition(slack - scroll_ + caretX - slack / 2, size.height * 0.225f);
+
+    selection_->setVisible(editing_.hasSelection() && isEditing());
+    if (editing_.hasSelection()) {
+        const float from = offsetOf(editing_.selectionStart());
+        const float to = offsetOf(editing_.selectionEnd());
+        selection_->setContentSize(Size(to - from, selection_->getContentSize().height));
+        selection_->setPosition(slack - scroll_ + from, size.height * 0.2f);
     }
+
+    const std::string& composing = editing_.composition();
+    underline_->setVisible(!composing.empty());
+    if (!composing.empty()) {
+        const float from = offsetOf(editing_.caret());
+        const float to = offsetOf(editing_.caret() + composing.size());
+        underline_->setContentSize(Size(to - from, underline_->getContentSize().height));
+        underline_->setPosition(slack - scroll_ + from, size.height * 0.2f);
+    }
+}
+
+void EditBox::placeCaretAt(const Vec2& world) {
+    if (!textLabel_) return;
+    const float x = field_->convertToNodeSpace(world).x - textLabel_->getPositionX();
+    const std::string& text = editing_.text();
+    size_t best = 0;
+    float bestDistance = std::abs(offsetOf(0) - x);
+    for (size_t at = 1; at <= text.size(); ++at) {
+        if (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) continue;
+        const float distance = std::abs(offsetOf(at) - x);
+        if (distance < bestDistance) {
+            best = at;
+            bestDistance = distance;
+        }
+    }
+    editing_.setComposition("", 0);
+    editing_.moveTo(best);
+    blink_ = 0;
+    refresh();
 }
 
 void EditBox::update(float dt) {
@@ -158,35 +243,28 @@ void EditBox::update(float dt) {
     caret_->setVisible(static_cast<int>(blink_ / 0.5f) % 2 == 0);
 }
 
-void EditBox::visit(Renderer& renderer, const VisitState& parent) {
-    if (!isVisible()) return;
-    const Transform world = parent.transform * nodeToParentTransform();
-    const Size& size = getContentSize();
-    renderer.pushClip(world.apply(Rect(0, 0, size.width, size.height)));
-    Node::visit(renderer, parent);
-    renderer.popClip();
-}
-
 void EditBox::startEditing() {
     if (isEditing()) return;
     if (EditBox* other = focusedBox()) other->endEditing();
     focusedBox() = this;
     blink_ = 0;
-    setTextInput(true);
+    startTextInput(framePixels(this));
     if (delegate_) delegate_->editBoxEditingDidBegin(this);
 }
 
 void EditBox::endEditing() {
     if (!isEditing()) return;
     focusedBox() = nullptr;
-    setTextInput(false);
+    editing_.setComposition("", 0);
+    refresh();
+    stopTextInput();
     if (delegate_) delegate_->editBoxEditingDidEnd(this);
 }
 
-void EditBox::changeText(const std::string& text) {
-    text_ = text;
+void EditBox::edited(const std::string& before) {
+    blink_ = 0;
     refresh();
-    if (delegate_) delegate_->editBoxTextChanged(this, text);
+    if (delegate_ && editing_.text() != before) delegate_->editBoxTextChanged(this, editing_.text());
 }
 
 EditBox* EditBox::focused() { return focusedBox(); }
@@ -195,31 +273,68 @@ void EditBox::insertText(const std::string& text) {
     EditBox* box = focusedBox();
     if (!box || text.empty()) return;
     RefPtr<Node> keep(box);
-    box->changeText(box->text_ + text);
+    const std::string before = box->editing_.text();
+    box->editing_.insert(text);
+    box->edited(before);
 }
 
-void EditBox::deleteBackward() {
+void EditBox::setComposition(const std::string& text, int cursor) {
     EditBox* box = focusedBox();
-    if (!box || box->text_.empty()) return;
-    RefPtr<Node> keep(box);
-    std::string text = box->text_;
-    // Drop one whole UTF-8 character.
-    size_t cut = text.size() - 1;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-    text.erase(cut);
-    box->changeText(text);
+    if (!box) return;
+    box->editing_.setComposition(text, cursor);
+    box->refresh();
 }
+
+void EditBox::deleteBackward() { handleKey(KeyCode::Backspace); }
 
 void EditBox::pressReturn() {
     EditBox* box = focusedBox();
     if (!box) return;
     RefPtr<Node> keep(box);
-    if (box->mode_ != InputMode::SingleLine) {
-        box->changeText(box->text_ + "\n");
-        return;
-    }
+    if (box->mode_ != InputMode::SingleLine) return;  // one line is all a box holds
     box->endEditing();
     if (box->delegate_) box->delegate_->editBoxReturn(box);
+}
+
+bool EditBox::handleKey(KeyCode key) {
+    EditBox* box = focusedBox();
+    if (!box) return false;
+    RefPtr<Node> keep(box);
+    TextEditing& editing = box->editing_;
+    const std::string before = editing.text();
+    switch (key) {
+        case KeyCode::Left: editing.moveLeft(); break;
+        case KeyCode::Right: editing.moveRight(); break;
+        case KeyCode::Home: editing.moveHome(); break;
+        case KeyCode::End: editing.moveEnd(); break;
+        case KeyCode::Backspace: editing.deleteBackward(); break;
+        case KeyCode::Delete: editing.deleteForward(); break;
+        case KeyCode::Enter: pressReturn(); return true;
+        case KeyCode::Space: return true;
+        default: return false;
+    }
+    box->edited(before);
+    return true;
+}
+
+bool EditBox::handleShortcut(EditShortcut shortcut) {
+    EditBox* box = focusedBox();
+    if (!box) return false;
+    RefPtr<Node> keep(box);
+    TextEditing& editing = box->editing_;
+    const std::string before = editing.text();
+    switch (shortcut) {
+        case EditShortcut::SelectAll: editing.selectAll(); break;
+        case EditShortcut::Copy:
+            if (editing.hasSelection()) setClipboardText(editing.selectedText());
+            break;
+        case EditShortcut::Cut:
+            if (editing.hasSelection()) setClipboardText(editing.cut());
+            break;
+        case EditShortcut::Paste: editing.insert(clipboardText()); break;
+    }
+    box->edited(before);
+    return true;
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/input/EventListener.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/TextEditing.h"
 
 namespace engine {
 
@@ -20,8 +21,10 @@ public:
 };
 
 // A single-line text field. A tap on it starts editing (the platform opens
-// its keyboard or text input); a tap elsewhere, or Return, ends it. Typed
-// text goes to the box being edited.
+// its keyboard or text input) and puts the caret where it landed; a tap
+// elsewhere, or Return, ends it. Typed text, composed text, editing keys and
+// the clipboard shortcuts go to the box being edited, at its caret. Text
+// longer than the box scrolls inside it to keep the caret in view.
 class EditBox : public Node {
 public:
     enum class InputMode { SingleLine, Any };
@@ -33,7 +36,8 @@ public:
     bool init(const Size& size, const std::string& background, int backgroundInset);
 
     void setText(const std::string& text);
-    const std::string& getText() const { return text_; }
+    const std::string& getText() const { return editing_.text(); }
+    const TextEditing& editing() const { return editing_; }
     void setFont(const std::string& font, int size);
     void setFontColor(const Color4B& color);
     void setPlaceHolder(const std::string& text);
@@ -50,29 +54,42 @@ public:
     // The box being edited, if any, and what the platform sends it.
     static EditBox* focused();
     static void insertText(const std::string& text);
+    // Text an input method is composing, shown at the caret; empty when it
+    // is dropped. `cursor` counts characters into it (-1: at its end).
+    static void setComposition(const std::string& text, int cursor = -1);
     static void deleteBackward();
     static void pressReturn();
+    // Left, Right, Home, End, Backspace, Delete and Return edit; Space is
+    // the box's too (its text arrives as typed text). False for other keys,
+    // or when no box is being edited.
+    static bool handleKey(KeyCode key);
+    static bool handleShortcut(EditShortcut shortcut);
 
     void onEnter() override;
     void onExit() override;
     void update(float dt) override;
-    // Text longer than the box is cut at its edges.
-    void visit(Renderer& renderer, const VisitState& parent) override;
 
     EditBox() = default;
     ~EditBox() override;
 
 private:
     void refresh();
-    void changeText(const std::string& text);
+    // Shows an edit and, when the text changed, tells the delegate.
+    void edited(const std::string& before);
+    void placeCaretAt(const Vec2& world);
+    float offsetOf(size_t shownByte) const;
 
     Scale9Sprite* background_ = nullptr;
+    Node* field_ = nullptr;  // the text's area, which clips it
     Label* textLabel_ = nullptr;
     Label* placeholderLabel_ = nullptr;
     Node* caret_ = nullptr;
+    Node* underline_ = nullptr;  // under composed text
+    Node* selection_ = nullptr;  // behind selected text
     RefPtr<EventListenerTouchOneByOne> listener_;
     EditBoxDelegate* delegate_ = nullptr;
-    std::string text_;
+    TextEditing editing_;
+    float scroll_ = 0;  // how far the text is moved left inside the field
     std::string font_;
     int fontSize_ = 20;
     Color4B fontColor_{255, 255, 255, 255};

@@ -14,6 +14,7 @@ constexpr float kFriction = 4.0f;     // per second, exponential slow-down
 constexpr float kSpring = 12.0f;      // per second, return past an end
 constexpr float kOverscroll = 0.35f;  // drag resistance past an end
 constexpr float kBarShownFor = 0.6f;  // seconds after the last move
+constexpr float kWheelStep = 0.1f;    // of the view's length, per notch
 }  // namespace
 
 bool ScrollView::init() {
@@ -30,14 +31,7 @@ bool ScrollView::init() {
     };
     listener_->onTouchMoved = [this](Touch* touch, Event*) {
         const Vec2 delta = touch->getLocation() - touch->getPreviousLocation();
-        float move = direction_ == Direction::Vertical ? delta.y : delta.x;
-        const float now = offset();
-        if (now < minOffset() || now > 0) move *= bounce_ ? kOverscroll : 0;
-        float next = now + move;
-        if (!bounce_) next = std::clamp(next, minOffset(), 0.0f);
-        setOffset(next);
-        lastMove_ = move;
-        barVisibleFor_ = kBarShownFor;
+        dragBy(direction_ == Direction::Vertical ? delta.y : delta.x);
     };
     auto release = [this](Touch*, Event*) {
         dragging_ = false;
@@ -46,13 +40,44 @@ bool ScrollView::init() {
     };
     listener_->onTouchEnded = release;
     listener_->onTouchCancelled = release;
+    wheel_.reset(EventListenerMouse::create());
+    wheel_->onMouseScroll = [this](const Vec2& location, const Vec2& notches, Event* event) {
+        if (!isVisibleOnScreen() || !clipContains(location)) return;
+        scrollByWheel(notches);
+        event->stopPropagation();
+    };
     scheduleUpdate();
     return true;
+}
+
+void ScrollView::dragBy(float move) {
+    const float now = offset();
+    if (now < minOffset() || now > 0) move *= bounce_ ? kOverscroll : 0;
+    float next = now + move;
+    if (!bounce_) next = std::clamp(next, minOffset(), 0.0f);
+    setOffset(next);
+    lastMove_ = move;
+    barVisibleFor_ = kBarShownFor;
+}
+
+void ScrollView::scrollByWheel(const Vec2& notches) {
+    // Turning the wheel away from the player shows what is above, as a
+    // finger drawn downwards does; a vertical wheel also scrolls sideways.
+    const Size& size = getContentSize();
+    if (direction_ == Direction::Vertical) {
+        dragBy(-notches.y * size.height * kWheelStep);
+    } else {
+        const float sideways = notches.x != 0 ? -notches.x : notches.y;
+        dragBy(sideways * size.width * kWheelStep);
+    }
+    velocity_ = 0;
+    lastMove_ = 0;
 }
 
 void ScrollView::onEnter() {
     Node::onEnter();
     listenWith(listener_.get());
+    listenWith(wheel_.get());
     scheduleUpdate();
 }
 

@@ -9,7 +9,8 @@ namespace engine {
 // A vertically (or horizontally) scrolling view. Children added to it go into
 // its inner container; the view clips them to its own rectangle. It starts
 // showing the top of its content, scrolls with a drag, carries on with the
-// drag's speed, and springs back when dragged past an end.
+// drag's speed, and springs back when dragged past an end. The mouse wheel
+// and a touchpad scroll it as a drag would, with the same ends and bounce.
 class ScrollView : public Node, public ClippingNode {
 public:
     enum class Direction { Vertical, Horizontal };
@@ -52,9 +53,13 @@ private:
     float minOffset() const;
     float offset() const;
     void setOffset(float value);
+    // Moves the content as a finger would, resisting past the ends.
+    void dragBy(float move);
+    void scrollByWheel(const Vec2& notches);
 
     Layer* inner_ = nullptr;
     RefPtr<EventListenerTouchOneByOne> listener_;
+    RefPtr<EventListenerMouse> wheel_;
     Direction direction_ = Direction::Vertical;
     bool bounce_ = false;
     bool scrollBar_ = true;

@@ -1,7 +1,5 @@
 #include "app/Launch.h"
 
-#include <sys/stat.h>
-
 #include <iostream>
 #include <memory>
 
@@ -19,20 +17,18 @@ std::unique_ptr<GameApplication>& theApplication() {
     static std::unique_ptr<GameApplication> app;
     return app;
 }
-
-bool isFolder(const std::string& path) {
-    struct stat info;
-    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
 }  // namespace
 
 int launchGame(int argc, char** argv) {
     engine::LaunchOptions options;
     options.programName = "velmora";
     options.title = "Velmora";
+    options.installedDataDir = VELMORA_DATA_DIR;
+    options.icon = "app_icon.png";
     options.adNames = {AdNames::footer, AdNames::inst, AdNames::rewarded};
     const std::vector<engine::ExtraFlag> extra = {
-        {"--list-riddles", "print every riddle as one JSON object a line and exit"}};
+        {"--list-riddles", "print every riddle as one JSON object a line and exit"},
+        {"--version", "print the version and exit"}};
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     switch (engine::parseOptions(args, extra, options, error)) {
@@ -41,12 +37,19 @@ int launchGame(int argc, char** argv) {
         case engine::ParseOutcome::Run: break;
     }
 
-    const std::string assets = engine::findAssetsFolder(options.assetsDir);
-    if (!isFolder(assets)) {
-        std::cerr << "velmora: no asset folder at " << assets << " (use --assets DIR)\n";
+    for (const std::string& flag : options.extraFlags) {
+        if (flag == "--version") {
+            std::cout << "velmora " << VELMORA_VERSION << "\n";
+            return 0;
+        }
+    }
+
+    // The riddle tables and the story lines are complete before anything else starts.
+    const std::string assets = engine::findAssetsFolder(options, error);
+    if (assets.empty()) {
+        std::cerr << "velmora: " << error << "\n";
         return 1;
     }
-    // The riddle tables and the story lines are complete before anything else starts.
     const std::string content = assets + "/../content";
     if (!loadRiddleTables(content + "/riddles.txt", error) || !StoryText::load(content + "/story", error)) {
         std::cerr << "velmora: " << error << "\n";

@@ -58,6 +58,14 @@ void StoryBaseScene::prepareStory() {
     listener->setSwallowTouches(false);
     listener->onTouchBegan = [this](Touch* touch, Event* event) { return onTouchBegan(touch, event); };
     Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    // On a desktop Space, Return and the Right arrow read on, as a touch does.
+    auto* keys = EventListenerKeyboard::create();
+    keys->onKeyPressed = [this](KeyCode key, Event* event) {
+        if (key != KeyCode::Space && key != KeyCode::Enter && key != KeyCode::Right) return;
+        Touch touch(0, visibleOrigin + Vec2(visibleSize.width / 2, visibleSize.height / 2));
+        onTouchBegan(&touch, event);
+    };
+    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
     insertTextAreaGrd();
     insertNobelLabel();
     insertTriagnle();

@@ -11,23 +11,29 @@ TEST(Script, ParsesEveryCommand) {
     std::string error;
     ASSERT_TRUE(
         engine::parseScript("# a comment\nwait 1.5\ntap 320 600\ndrag 1 2 3 4 0.5\ndown 1 2\nmove 3 4\n"
-                            "up 5 6\ntype watch\\t\\n\nkey back\nads inst off\nshot out.png\nquit\n",
+                            "up 5 6\ntype watch\\t\\n\nkey back\nads inst off\nshot out.png\nquit\n"
+                            "key ctrl+v\nwheel 320 600 -1.5\n",
                             commands, error))
         << error;
-    ASSERT_EQ(commands.size(), 11u);
+    ASSERT_EQ(commands.size(), 13u);
     EXPECT_EQ(commands[0].seconds, 1.5f);
     EXPECT_EQ(commands[1].op, ScriptCommand::Op::Tap);
     EXPECT_EQ(commands[6].text, "watch\t\n");
     EXPECT_EQ(commands[6].line, 8);
     EXPECT_FALSE(commands[8].on);
+    EXPECT_EQ(commands[11].op, ScriptCommand::Op::Key);
+    EXPECT_EQ(commands[11].text, "ctrl+v");
+    EXPECT_EQ(commands[12].op, ScriptCommand::Op::Wheel);
+    EXPECT_EQ(commands[12].y2, -1.5f);
 }
 
 TEST(Script, ABadLineIsNamedByItsNumber) {
     const std::pair<const char*, const char*> cases[] = {
         {"wait\n", "line 1:"},         {"tap 1\n", "line 1:"},          {"wait 1\njump 3\n", "line 2:"},
-        {"shot out.jpg\n", "line 1:"}, {"ads inst maybe\n", "line 1:"}, {"key home\n", "line 1:"},
+        {"shot out.jpg\n", "line 1:"}, {"ads inst maybe\n", "line 1:"}, {"key f13\n", "line 1:"},
         {"type bad\\q\n", "line 1:"},  {"wait -1\n", "line 1:"},        {"wait 0x1\n", "line 1:"},
-        {"wait inf\n", "line 1:"},     {"tap +3 4\n", "line 1:"},       {"tap 1e9 4\n", "line 1:"},
+        {"wheel 1 2\n", "line 1:"},    {"wait inf\n", "line 1:"},       {"tap +3 4\n", "line 1:"},
+        {"tap 1e9 4\n", "line 1:"},
     };
     for (const auto& [source, expected] : cases) {
         std::vector<ScriptCommand> commands;

@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "engine/input/EventDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/Button.h"
@@ -107,4 +108,59 @@ TEST_F(Widgets, ButtonsScrolledOutOfTheViewTakeNoTouches) {
     view->jumpToBottom();
     tap(view->getInnerContainer()->convertToWorldSpace(Vec2(90, 20)));
     EXPECT_EQ(presses, 1);
+}
+
+TEST_F(Widgets, TheWheelScrollsAViewWithinItsEndsAndBouncesBack) {
+    ScrollView* view = ScrollView::create();
+    view->setBounceEnabled(true);
+    view->setPosition(150, 0);
+    view->setContentSize(Size(180, 320));
+    view->setInnerContainerSize(Size(180, 1000));
+    scene->addChild(view);
+    Node* inner = view->getInnerContainer();
+    const float top = 320 - 1000;
+    EventDispatcher* input = Director::getInstance()->getEventDispatcher();
+
+    input->mouseScrolled(Vec2(240, 160), Vec2(0, -2));  // turned towards the player: further down
+    EXPECT_FLOAT_EQ(inner->getPositionY(), top + 2 * 32);
+    input->mouseScrolled(Vec2(20, 160), Vec2(0, -2));  // beside the view: nothing
+    EXPECT_FLOAT_EQ(inner->getPositionY(), top + 2 * 32);
+    input->mouseScrolled(Vec2(240, 160), Vec2(0, 0.5f));  // a touchpad's half step back
+    EXPECT_FLOAT_EQ(inner->getPositionY(), top + 1.5f * 32);
+
+    // Past the top it gives way as a drag does, then springs back.
+    input->mouseScrolled(Vec2(240, 160), Vec2(0, 3));
+    input->mouseScrolled(Vec2(240, 160), Vec2(0, 3));
+    EXPECT_LT(inner->getPositionY(), top);
+    EXPECT_GT(inner->getPositionY(), top - 2 * 3 * 32);
+    advance(2.0f);
+    EXPECT_NEAR(inner->getPositionY(), top, 0.1);
+
+    // Without bounce the ends hold.
+    view->setBounceEnabled(false);
+    input->mouseScrolled(Vec2(240, 160), Vec2(0, 3));
+    EXPECT_FLOAT_EQ(inner->getPositionY(), top);
+    input->mouseScrolled(Vec2(240, 160), Vec2(0, -100));
+    EXPECT_FLOAT_EQ(inner->getPositionY(), 0);
+}
+
+TEST_F(Widgets, AWallThatTakesTheTouchesTakesTheWheelToo) {
+    ScrollView* view = ScrollView::create();
+    view->setPosition(150, 0);
+    view->setContentSize(Size(180, 320));
+    view->setInnerContainerSize(Size(180, 1000));
+    scene->addChild(view);
+    LayerColor* wall = LayerColor::create(Color4B(0, 0, 0, 127));
+    scene->addChild(wall, 5);
+    auto* listener = EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [](Touch*, Event*) { return true; };
+    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, wall);
+
+    const float before = view->getInnerContainer()->getPositionY();
+    Director::getInstance()->getEventDispatcher()->mouseScrolled(Vec2(240, 160), Vec2(0, -2));
+    EXPECT_FLOAT_EQ(view->getInnerContainer()->getPositionY(), before);
+    wall->removeFromParent();
+    Director::getInstance()->getEventDispatcher()->mouseScrolled(Vec2(240, 160), Vec2(0, -2));
+    EXPECT_GT(view->getInnerContainer()->getPositionY(), before);
 }

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/InputRouting.h"
 #include "engine/scene/Director.h"
 #include "story/LabelRPG.h"
 #include "story/StoryTesting.h"
@@ -158,6 +159,21 @@ TEST_F(Stage, ATouchOutsideTheSkipControlOnlyCallsTheHandler) {
     EXPECT_EQ(stage->handlerCalls, 1);
     EXPECT_FALSE(stage->isSkipped);
     EXPECT_EQ(stage->storyStep, 0);
+}
+
+TEST_F(Stage, SpaceReturnAndRightReadOnAsATouchDoesOtherKeysDoNothing) {
+    const std::pair<engine::KeyCode, int> keys[] = {{engine::KeyCode::Space, 1},
+                                                    {engine::KeyCode::Enter, 2},
+                                                    {engine::KeyCode::Right, 3},
+                                                    {engine::KeyCode::Left, 3},
+                                                    {engine::KeyCode::Up, 3}};
+    for (const auto& [key, calls] : keys) {
+        engine::routeKey(key, true, false);
+        engine::routeKey(key, true, true);  // held down: still one press
+        engine::routeKey(key, false, false);
+        EXPECT_EQ(stage->handlerCalls, calls);
+    }
+    EXPECT_FALSE(stage->isSkipped);
 }
 
 TEST_F(Stage, DeletingTheTextLeavesTheTypingAlone) {

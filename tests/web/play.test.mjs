@@ -82,10 +82,14 @@ test('a first game: opening, board, riddle 1 typed on the page keyboard, back ke
       return ['autocapitalize', 'autocorrect', 'autocomplete', 'spellcheck'].map((a) => e.getAttribute(a));
     });
     assert.deepEqual(input, ['off', 'off', 'off', 'false']);
-    // A slip corrected with Backspace, as a player would.
-    await game.page.keyboard.type('WATCJ');
+    // A slip corrected with Backspace, and a letter put in where it was
+    // missed: the box follows the page input's text and caret.
+    await game.page.keyboard.type('WACJ');
     await game.page.keyboard.press('Backspace');
     await game.page.keyboard.type('H');
+    await game.page.keyboard.press('ArrowLeft');
+    await game.page.keyboard.press('ArrowLeft');
+    await game.page.keyboard.type('T');
     await game.page.waitForTimeout(300);
     await game.shot(path.join(shots, 'riddle-typing.png'));
     since = game.mark();

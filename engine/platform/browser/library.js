@@ -36,13 +36,19 @@ mergeInto(LibraryManager.library, {
       style.caretColor = 'transparent';
       style.fontSize = '16px';
       style.zIndex = '10';
-      input.addEventListener('input', function() {
-        Module.ccall('engine_page_value', null, ['string'], [input.value]);
+      // The text and the caret, in characters.
+      var report = function() {
+        var caret = Array.from(input.value.slice(0, input.selectionStart || 0)).length;
+        Module.ccall('engine_page_value', null, ['string', 'number'], [input.value, caret]);
+      };
+      input.addEventListener('input', report);
+      document.addEventListener('selectionchange', function() {
+        if (document.activeElement === input) report();
       });
       input.addEventListener('keydown', function(e) {
         if (e.key === 'Enter') {
           e.preventDefault();
-          Module.ccall('engine_page_value', null, ['string'], [input.value]);
+          report();
           Module._engine_page_enter();
         } else if (e.key === 'Escape') {
           e.preventDefault();
