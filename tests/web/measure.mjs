@@ -54,87 +54,65 @@ const total = files.reduce((sum, n) => sum + statSync(path.join(web, n)).size, 0
 console.log(`download: ${(total / 1e6).toFixed(2)} MB (${files.map((n) =>
   `${n} ${(statSync(path.join(web, n)).size / 1e6).toFixed(2)}`).join(', ')})`);
 
-// The browser's own ceiling here: a bare WebGL canvas of the same size that
-// only clears itself each frame (headless chromium draws WebGL in software).
-{
-  const profile = mkdtempSync(path.join(tmpdir(), 'velmora-measure-'));
-  const context = await launchPhone(profile);
-  const page = context.pages()[0] || await context.newPage();
-  await page.setContent('<canvas id="c" style="position:fixed;inset:0;width:100%;height:100%"></canvas>');
-  await page.evaluate(() => {
-    const canvas = document.getElementById('c');
-    canvas.width = innerWidth * devicePixelRatio;
-    canvas.height = innerHeight * devicePixelRatio;
-    const gl = canvas.getContext('webgl', { alpha: false, depth: false, stencil: false });
-    const step = (t) => { gl.clearColor((t / 1000) % 1, 0.2, 0.3, 1); gl.clear(gl.COLOR_BUFFER_BIT); requestAnimationFrame(step); };
-    requestAnimationFrame(step);
-  });
-  await page.waitForTimeout(2000);
-  const bare = await frameTimes(page, 3);
-  const renderer = await page.evaluate(() => {
-    const gl = document.getElementById('c').getContext('webgl');
-    const info = gl.getExtension('WEBGL_debug_renderer_info');
-    return info ? gl.getParameter(info.UNMASKED_RENDERER_WEBGL) : 'unknown';
-  });
-  console.log(`bare WebGL canvas clearing each frame at 1080x1920: ${f(bare.fps)} fps, p95 ${f(bare.p95)} ms (${renderer})`);
-  await context.close();
-  rmSync(profile, { recursive: true, force: true });
-}
-
 // Page load to the first frame, each time in a fresh browser (nothing cached).
 const firsts = [];
 for (let i = 0; i < 5; i++) {
   const profile = mkdtempSync(path.join(tmpdir(), 'velmora-measure-'));
   const context = await launchPhone(profile);
-  const page = context.pages()[0] || await context.newPage();
-  let bytes = 0;
-  page.on('response', async (r) => { try { bytes += (await r.body()).length; } catch {} });
-  const game = new Game(page);
+  const game = new Game(context.pages()[0] || await context.newPage());
   await game.open(server.url);
-  firsts.push(await page.evaluate(() => performance.getEntriesByName('engine-first-frame')[0].startTime));
-  if (i === 0) console.log(`transferred on a first load: ${(bytes / 1e6).toFixed(2)} MB`);
+  firsts.push(await game.page.evaluate(() => performance.getEntriesByName('engine-first-frame')[0].startTime));
   await context.close();
   rmSync(profile, { recursive: true, force: true });
 }
 firsts.sort((a, b) => a - b);
 console.log(`page load to first frame: median ${f(firsts[2])} ms, worst ${f(firsts[4])} ms (5 cold loads)`);
 
-// Frame times: the memo board, then chapter 1, from a store with the first board solved.
-const profile = mkdtempSync(path.join(tmpdir(), 'velmora-measure-'));
-const context = await launchPhone(profile);
-const game = new Game(context.pages()[0] || await context.newPage());
-await game.open(server.url);
-await game.page.evaluate((seed) => new Promise((resolve) => {
-  Module.FS.writeFile('/save/settings.txt', seed);
-  Module.FS.syncfs(false, resolve);
-}), seed);
-await game.page.reload();
-game.trace = [];
-await game.waitFor('scene-run', 'SelectScene');
-await game.page.waitForTimeout(1500);
-const board = await frameTimes(game.page, 5);
-console.log(`memo board: ${f(board.fps)} fps; frame interval median ${f(board.median)} ms, p95 ${f(board.p95)} ms, ` +
-            `worst ${f(board.worst)} ms; ${board.over20ms} of ${board.frames} over 20 ms; ${board.longFrames} long frames`);
+// Frame times: the memo board, then chapter 1, from a store with the first
+// board solved; at the phone's pixel ratio 3 (a 1080x1920 frame) and, to show
+// what headless chromium's software WebGL costs, at 1 (360x640).
+async function playAt(pixelRatio) {
+  const profile = mkdtempSync(path.join(tmpdir(), 'velmora-measure-'));
+  const context = await launchPhone(profile, { pixelRatio });
+  const game = new Game(context.pages()[0] || await context.newPage());
+  await game.open(server.url);
+  await game.page.evaluate((seed) => new Promise((resolve) => {
+    Module.FS.writeFile('/save/settings.txt', seed);
+    Module.FS.syncfs(false, resolve);
+  }), seed);
+  await game.page.reload();
+  game.trace = [];
+  await game.waitFor('scene-run', 'SelectScene');
+  await game.page.waitForTimeout(1500);
+  const board = await frameTimes(game.page, 5);
+  report(`memo board at pixel ratio ${pixelRatio}`, board);
 
-let since = game.mark();
-await game.tap(...CHAPTER_LIST);
-await game.waitFor('scene-push', undefined, { since });
-await game.page.waitForTimeout(1000);
-await game.shot(path.join(shots, 'chapter-list.png'));
-since = game.mark();
-await game.page.goBack({ waitUntil: 'commit' }).catch(() => {});
-await game.waitFor('scene-pop', undefined, { since });
-await game.page.waitForTimeout(500);
+  let since = game.mark();
+  await game.tap(...CHAPTER_LIST);
+  await game.waitFor('scene-push', undefined, { since });
+  await game.page.waitForTimeout(1000);
+  if (pixelRatio === 3) await game.shot(path.join(shots, 'chapter-list.png'));
+  since = game.mark();
+  await game.page.goBack({ waitUntil: 'commit' }).catch(() => {});
+  await game.waitFor('scene-pop', undefined, { since });
+  await game.page.waitForTimeout(500);
 
-since = game.mark();
-await game.tap(...NEXT_STORY);
-await game.waitFor('label-run', undefined, { since, timeout: 20000 });
-await game.page.waitForTimeout(1500);
-await game.shot(path.join(shots, 'chapter.png'));
-const chapter = await frameTimes(game.page, 5);
-console.log(`chapter 1: ${f(chapter.fps)} fps; frame interval median ${f(chapter.median)} ms, p95 ${f(chapter.p95)} ms, ` +
-            `worst ${f(chapter.worst)} ms; ${chapter.over20ms} of ${chapter.frames} over 20 ms; ${chapter.longFrames} long frames`);
-console.log(game.trace.filter((e) => e.at >= since && e.event.startsWith('scene')).map((e) => `${e.event} ${e.args}`).join('; '));
-await context.close();
-rmSync(profile, { recursive: true, force: true });
+  since = game.mark();
+  await game.tap(...NEXT_STORY);
+  await game.waitFor('label-run', undefined, { since, timeout: 20000 });
+  await game.page.waitForTimeout(1500);
+  if (pixelRatio === 3) await game.shot(path.join(shots, 'chapter.png'));
+  const chapter = await frameTimes(game.page, 5);
+  report(`chapter 1 at pixel ratio ${pixelRatio}`, chapter);
+  await context.close();
+  rmSync(profile, { recursive: true, force: true });
+}
+
+function report(what, t) {
+  console.log(`${what}: ${f(t.fps)} fps; frame interval median ${f(t.median)} ms, p95 ${f(t.p95)} ms, ` +
+              `worst ${f(t.worst)} ms; ${t.over20ms} of ${t.frames} over 20 ms; ${t.longFrames} long animation frames`);
+}
+
+await playAt(3);
+await playAt(1);
 server.close();

@@ -39,15 +39,15 @@ export function chromiumPath() {
   throw new Error('chromium not found: apt-get install chromium, or set CHROMIUM');
 }
 
-// A phone: 1080x1920 at pixel ratio 3, with touch. `profile` is the browser's
+// A phone: 1080x1920 at pixel ratio 3 (by default), with touch. `profile` is the browser's
 // user-data folder, kept across launches to test a browser restart.
-export async function launchPhone(profile, { width = 360, height = 640 } = {}) {
+export async function launchPhone(profile, { width = 360, height = 640, pixelRatio = 3 } = {}) {
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: chromiumPath(),
     headless: true,
     args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
            '--disable-component-update', '--disable-sync'],
-    viewport: { width, height }, deviceScaleFactor: 3, isMobile: true, hasTouch: true,
+    viewport: { width, height }, deviceScaleFactor: pixelRatio, isMobile: true, hasTouch: true,
   });
   return context;
 }
