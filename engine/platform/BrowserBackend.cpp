@@ -5,6 +5,7 @@
 // engine/platform/browser/.
 #include <SDL.h>
 #include <emscripten.h>
+#include <emscripten/html5.h>
 
 #include <algorithm>
 #include <string>
@@ -182,8 +183,21 @@ public:
                     }
                     break;
                 case SDL_WINDOWEVENT:
-                    if (e.window.event == SDL_WINDOWEVENT_HIDDEN) input.background();
-                    if (e.window.event == SDL_WINDOWEVENT_SHOWN) input.foreground();
+                    // The page went to the background or came back: only a
+                    // real change counts (SDL also reports the canvas shown
+                    // while the page starts).
+                    if (e.window.event == SDL_WINDOWEVENT_HIDDEN || e.window.event == SDL_WINDOWEVENT_SHOWN) {
+                        EmscriptenVisibilityChangeEvent page;
+                        const bool hidden =
+                            emscripten_get_visibility_status(&page) == EMSCRIPTEN_RESULT_SUCCESS && page.hidden;
+                        if (hidden != hidden_) {
+                            hidden_ = hidden;
+                            if (hidden)
+                                input.background();
+                            else
+                                input.foreground();
+                        }
+                    }
                     // A resized canvas has lost its picture.
                     if (e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESIZED ||
                         e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_EXPOSED)
@@ -287,6 +301,7 @@ private:
     RefPtr<EditBox> box_;
     bool shown_ = false;
     bool presented_ = false;
+    bool hidden_ = false;
 };
 }  // namespace
 

@@ -47,6 +47,8 @@ test('a first game: opening, board, riddle 1 typed on the page keyboard, back ke
     assert.deepEqual(await game.page.evaluate(() => [Module.canvas.width, Module.canvas.height]), [1080, 1920]);
     // No sound before the player's first touch, and the opening did not wait for it.
     assert.equal(game.events('audio-start').length, 0);
+    // A page that starts in view never went to the background.
+    assert.equal(game.events('background').length, 0);
 
     let since = game.mark();
     await game.tap(...SKIP);
