@@ -44,6 +44,9 @@ public:
     virtual bool saveShot(const std::string& file) = 0;
     // The frame's time step: fixed headless, measured in the window.
     virtual float nextFrameTime(double interval) = 0;
+    // Whether work can go to worker threads (a page has none: threads there
+    // need headers that a plain static web server does not send).
+    virtual bool hasWorkerThreads() const { return true; }
     // Calls `frame` once a frame until it returns false. The desktop and
     // headless loops call it back to back; the browser calls it from the
     // page's frame callback and never returns.

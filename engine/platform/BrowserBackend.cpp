@@ -229,6 +229,8 @@ public:
         return static_cast<float>(std::min(elapsed, 0.1));
     }
 
+    bool hasWorkerThreads() const override { return false; }
+
     void runFrames(const std::function<bool()>& frame) override {
         frame_ = frame;
         // Never returns: the stack below stays as it is while the page runs.
