@@ -47,6 +47,13 @@ TEST_F(BadInput, AStoreThatCannotBeReadStopsTheGameAndIsLeftAsItIs) {
     ::chmod(storeFile().c_str(), 0600);
     std::vector<std::string> command = playArgs();
     if (geteuid() == 0) {
+        // nobody may not reach the build folder: give it a copy of the program and its data.
+        const std::string copy = folder + "/velmora";
+        fs::copy_file(command[0], copy);
+        for (const char* data : {"assets", "content"})
+            fs::copy(std::string(VELMORA_SOURCE_DIR) + "/" + data, folder + "/" + data, fs::copy_options::recursive);
+        command[0] = copy;
+        command.insert(command.end(), {"--assets", folder + "/assets"});
         command.insert(command.begin(), {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
         fs::remove(save + "/lock");
     } else {
