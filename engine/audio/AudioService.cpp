@@ -27,6 +27,8 @@ AudioService* AudioService::getInstance() {
 
 void AudioService::setInstance(std::unique_ptr<AudioService> service) { theService() = std::move(service); }
 
+void AudioService::outputStarted() { Trace::event("audio-start"); }
+
 void AudioService::preloadBackgroundMusic(const std::string& file) {
     const std::string path = resolve(file);
     if (!path.empty()) backendPreloadMusic(path);

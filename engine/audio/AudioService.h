@@ -38,6 +38,10 @@ public:
                         float gain = 1.0f);
     unsigned effectsPlayed() const { return effectsPlayed_; }
 
+    // The platform's word that sound now really comes out: a browser lets a
+    // page make sound only after the player's first touch or key.
+    void outputStarted();
+
     // Whether a file would play: it exists and the backend decodes it.
     virtual bool canLoad(const std::string& file) = 0;
 

@@ -44,6 +44,16 @@ public:
     virtual bool saveShot(const std::string& file) = 0;
     // The frame's time step: fixed headless, measured in the window.
     virtual float nextFrameTime(double interval) = 0;
+    // Whether work can go to worker threads (a page has none: threads there
+    // need headers that a plain static web server does not send).
+    virtual bool hasWorkerThreads() const { return true; }
+    // Calls `frame` once a frame until it returns false. The desktop and
+    // headless loops call it back to back; the browser calls it from the
+    // page's frame callback and never returns.
+    virtual void runFrames(const std::function<bool()>& frame) {
+        while (frame()) {
+        }
+    }
 };
 
 std::unique_ptr<Backend> createHeadlessBackend(int width, int height);
@@ -59,6 +69,8 @@ struct WindowSettings {
 };
 // Null (with a message) when no window can be opened. The surface
 // attributes go to the GL context where the renderer uses one.
+// The browser build links BrowserBackend.cpp in place of WindowBackend.cpp:
+// there the "window" is the page's canvas.
 std::unique_ptr<Backend> createWindowBackend(const WindowSettings& settings, const GLContextAttrs& attrs);
 
 }  // namespace engine

@@ -1,17 +1,22 @@
 #include "engine/platform/OpenLink.h"
 
+#ifndef __EMSCRIPTEN__
 #include <spawn.h>
 #include <sys/wait.h>
+#endif
 
 #include "engine/base/Log.h"
 #include "engine/base/Trace.h"
 
+#ifndef __EMSCRIPTEN__
 extern char** environ;
+#endif
 
 namespace engine {
 
 namespace {
 LinkMode gMode = LinkMode::RecordOnly;
+std::function<bool(const std::string&)> gOpener;
 
 bool isWebLink(const std::string& url) {
     if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0) return false;
@@ -23,6 +28,8 @@ bool isWebLink(const std::string& url) {
 
 void setLinkMode(LinkMode mode) { gMode = mode; }
 
+void setLinkOpener(std::function<bool(const std::string&)> opener) { gOpener = std::move(opener); }
+
 bool openLink(const std::string& url) {
     Trace::event("link", url);
     if (!isWebLink(url)) {
@@ -30,6 +37,10 @@ bool openLink(const std::string& url) {
         return false;
     }
     if (gMode == LinkMode::RecordOnly) return true;
+    if (gOpener) return gOpener(url);
+#ifdef __EMSCRIPTEN__
+    return false;  // the browser backend sets the opener
+#else
     std::string program = "xdg-open";
     char* argv[] = {program.data(), const_cast<char*>(url.c_str()), nullptr};
     pid_t pid = 0;
@@ -43,6 +54,7 @@ bool openLink(const std::string& url) {
     while (waitpid(-1, &status, WNOHANG) > 0) {
     }
     return true;
+#endif
 }
 
 }  // namespace engine

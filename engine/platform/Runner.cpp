@@ -305,8 +305,8 @@ int runApplication(Application& app, const LaunchOptions& options) {
         if (auto mixer = MixerAudio::open()) AudioService::setInstance(std::move(mixer));
         setLinkMode(LinkMode::Browser);
         // A window shows what it draws: decode pictures before they are due.
-        Texture::setDecodeAhead(true);
-        Texture::setShrinkToDrawnSize(true);
+        Texture::setDecodeAhead(backend->hasWorkerThreads());
+        Texture::setShrinkToDrawnSize(backend->hasWorkerThreads());
     }
 
     // Every shipped file was checked before start; one that fails now has
@@ -361,29 +361,32 @@ int runApplication(Application& app, const LaunchOptions& options) {
     };
     input.redraw = [] { requestRedraw(); };
 
-    while (!quit) {
+    auto frame = [&] {
+        if (quit) return false;
         backend->pollEvents(input);
         if (scripted && director->isAnimating()) {
             if (!player.advance(director->getTotalTime(), *backend)) {
                 status = 2;
-                break;
+                return false;
             }
-            if (player.quitRequested() || (options.headless && player.finished(director->getTotalTime()))) break;
+            if (player.quitRequested() || (options.headless && player.finished(director->getTotalTime()))) return false;
         } else if (options.headless && !scripted) {
-            break;  // nothing to play
+            return false;  // nothing to play
         }
         const float dt = backend->nextFrameTime(director->getAnimationInterval());
         director->step(dt);
         if (!Trace::error().empty()) {
             status = 1;
-            break;
+            return false;
         }
-        if (director->hasEnded()) break;
+        if (director->hasEnded()) return false;
         // Drawn only when something changed since the last frame. A frame
         // missing a picture still being decoded is not presented: the last
         // one stays up, and the next frame tries again.
         if (!options.headless && isRedrawRequested() && ScriptPlayer::render(*backend, false)) backend->present();
-    }
+        return true;
+    };
+    backend->runFrames(frame);
     if (status == 2) logError(options.script + ": line " + std::to_string(player.failedLine()) + " failed");
     shutdown(backend);
     setStopOnLoadFailure(false);

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <sstream>
@@ -102,6 +103,11 @@ bool writeAll(int fd, const std::string& data) {
         done += static_cast<size_t>(n);
     }
     return true;
+}
+
+std::function<void()>& savedHook() {
+    static std::function<void()> hook;
+    return hook;
 }
 
 void syncFolder(const std::string& folder) {
@@ -282,7 +288,8 @@ bool SettingsStore::flush() {
     const std::string temp = path_ + ".tmp";
     if (!writeSynced(temp, serialise())) return false;
     // The current file becomes the last good copy (a hard link, so the main
-    // name never goes missing), then the new file takes its name.
+    // name never goes missing; a copy where links are not supported, as in
+    // the browser's file system), then the new file takes its name.
     const std::string backup = path_ + ".bak";
     const FileRead current = readRegularFile(path_, kMaxStoreBytes);
     std::map<std::string, Value> check;
@@ -290,7 +297,8 @@ bool SettingsStore::flush() {
     if (current.ok && parse(current.bytes, check, why)) {
         const std::string backupTemp = backup + ".tmp";
         ::unlink(backupTemp.c_str());
-        if (::link(path_.c_str(), backupTemp.c_str()) == 0) ::rename(backupTemp.c_str(), backup.c_str());
+        if (::link(path_.c_str(), backupTemp.c_str()) == 0 || writeSynced(backupTemp, current.bytes))
+            ::rename(backupTemp.c_str(), backup.c_str());
     }
     if (::rename(temp.c_str(), path_.c_str()) != 0) {
         logError("cannot replace " + path_ + ": " + std::strerror(errno));
@@ -298,8 +306,11 @@ bool SettingsStore::flush() {
         return false;
     }
     syncFolder(folder_);
+    if (savedHook()) savedHook()();
     return true;
 }
+
+void SettingsStore::setSavedHook(std::function<void()> hook) { savedHook() = std::move(hook); }
 
 void SettingsStore::set(const std::string& key, Type type, const std::string& text) {
     if (!validKey(key) || !validValue(type, text)) {

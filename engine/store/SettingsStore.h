@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -33,6 +34,9 @@ public:
     static SettingsStore* getInstance();
     static void configure(const std::string& folder);
     static void destroyInstance();
+    // Called after every successful save (the browser build copies the save
+    // folder to the page's lasting storage then).
+    static void setSavedHook(std::function<void()> hook);
 
     explicit SettingsStore(const std::string& folder);
 

@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include "app/GameApplication.h"
 #include "engine/platform/OpenLink.h"
 #include "engine/scene/Director.h"
@@ -27,6 +30,21 @@ TEST(OpenLink, OnlyWebLinksAreOpened) {
     EXPECT_FALSE(openLink("file:///etc/passwd"));
     EXPECT_FALSE(openLink("https://a.example/x y"));
     EXPECT_FALSE(openLink("https://a.example/\n--help"));
+}
+
+TEST(OpenLink, APlatformOpenerGetsOnlyCheckedLinks) {
+    std::vector<std::string> opened;
+    setLinkMode(LinkMode::Browser);
+    engine::setLinkOpener([&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    EXPECT_TRUE(openLink("https://play.google.com/store/apps/details?id=x"));
+    EXPECT_FALSE(openLink("javascript:alert(1)"));
+    EXPECT_FALSE(openLink("intent://x#Intent;end"));
+    engine::setLinkOpener(nullptr);
+    setLinkMode(LinkMode::RecordOnly);
+    EXPECT_EQ(opened, std::vector<std::string>{"https://play.google.com/store/apps/details?id=x"});
 }
 
 TEST(Program, AScriptTapsAButtonAndSavesWhatItShows) {

@@ -57,6 +57,25 @@ TEST_F(Store, ValuesSurviveAReloadWithTheirTypes) {
     EXPECT_EQ(store.dump(), (std::vector<std::string>{"count=-7", "flag=true", "ratio=0.100000001"}));
 }
 
+TEST_F(Store, TheSavedHookRunsAfterEachSaveThatLanded) {
+    int saves = 0;
+    SettingsStore::setSavedHook([&] {
+        ++saves;
+        EXPECT_TRUE(std::filesystem::exists(file()));  // the new file is in place when it runs
+    });
+    SettingsStore store(folder);
+    store.setIntegerForKey("count", 1);
+    EXPECT_TRUE(store.flush());
+    EXPECT_TRUE(store.flush());
+    EXPECT_EQ(saves, 2);
+    // A folder that cannot be written: no save, no call.
+    SettingsStore blocked(file() + "/inside");
+    blocked.setIntegerForKey("count", 2);
+    EXPECT_FALSE(blocked.flush());
+    EXPECT_EQ(saves, 2);
+    SettingsStore::setSavedHook(nullptr);
+}
+
 TEST_F(Store, ADamagedFileFallsBackToTheLastGoodCopy) {
     saveLevelOneThenTwo();
     const std::string good = readAll(file());
