@@ -1,17 +1,13 @@
-// One frame (update + render) of a busy screen through the software
-// renderer, and a whole process from start to its first rendered frame.
+// One frame (update + render) of a busy made-up screen through the software
+// renderer: the engine's own cost, without the game.
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
+#include <chrono>
 #include <string>
 
+#include "engine/platform/FramePacer.h"
 #include "engine/platform/Runner.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
@@ -19,8 +15,6 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
-
-extern char** environ;
 
 using namespace engine;
 
@@ -69,27 +63,18 @@ static void BM_FrameWith100LabelledButtons(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameWith100LabelledButtons)->Unit(benchmark::kMillisecond);
 
-static void BM_ProcessStartToFirstFrame(benchmark::State& state) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "velmora-bench";
-    std::filesystem::create_directories(folder);
-    const std::string script = (folder / "first-frame.txt").string();
-    const std::string shot = (folder / "first-frame.png").string();
-    std::ofstream(script) << "shot " << shot << "\nquit\n";
-    const std::string save = (folder / "save").string();
-    std::string binary = VELMORA_BINARY;
-    std::vector<std::string> args = {binary, "--headless", "--save-dir", save, "--script", script};
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
+// The window's frame pacing with nothing to draw: frames a second.
+static void BM_FramePacing(benchmark::State& state) {
+    FramePacer pacer;
+    const int frames = 180;
     for (auto _ : state) {
-        pid_t pid;
-        posix_spawn(&pid, binary.c_str(), nullptr, nullptr, argv.data(), environ);
-        int status = 0;
-        waitpid(pid, &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("the game failed");
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < frames; ++i) pacer.waitForNextFrame(1.0 / 60);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(seconds / frames);
+        state.counters["frames_per_second"] = frames / seconds;
     }
-    std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_ProcessStartToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+BENCHMARK(BM_FramePacing)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

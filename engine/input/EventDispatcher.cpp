@@ -98,6 +98,7 @@ std::vector<RefPtr<EventListener>> EventDispatcher::orderedListeners() const {
 
 void EventDispatcher::touchBegan(int id, const Vec2& location) {
     if (!enabled_) return;
+    requestRedraw();     // a handler may change what a widget shows
     touchCancelled(id);  // a stale touch with the same id
     ActiveTouch active{new Touch(id, location), {}};
     active.touch->release();  // RefPtr holds it
@@ -120,6 +121,7 @@ void EventDispatcher::finishTouch(int id, const Vec2* location, Phase phase) {
     auto found =
         std::find_if(touches_.begin(), touches_.end(), [id](const ActiveTouch& t) { return t.touch->getId() == id; });
     if (found == touches_.end()) return;
+    requestRedraw();
     ActiveTouch active = *found;
     if (phase != Phase::Moved) touches_.erase(found);
     if (location) active.touch->moveTo(*location);
@@ -174,6 +176,7 @@ void EventDispatcher::keyReleased(KeyCode key) { deliverKey(key, &EventListenerK
 
 void EventDispatcher::deliverKey(KeyCode key, KeyHandler EventListenerKeyboard::*handler) {
     if (!enabled_) return;
+    requestRedraw();
     Event event;
     for (RefPtr<EventListener>& listener : orderedListeners()) {
         auto* keyListener = dynamic_cast<EventListenerKeyboard*>(listener.get());

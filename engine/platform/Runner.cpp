@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <cstdio>
 #include <iostream>
@@ -24,10 +27,12 @@
 #include "engine/render/FileUtils.h"
 #include "engine/render/Font.h"
 #include "engine/render/LoadFailure.h"
+#include "engine/render/PictureFile.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Redraw.h"
 #include "engine/store/SaveFolderLock.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/EditBox.h"
@@ -115,6 +120,7 @@ public:
                         failedLine_ = c.line;
                         return false;
                     }
+                    requestRedraw();  // a window presents what the shot drew
                     break;
                 }
                 case Op::Quit: quit_ = true; return true;
@@ -123,13 +129,18 @@ public:
         return true;
     }
 
-    static void render(Backend& backend) {
+    // With `wait`, pictures still decoding are waited for (a screenshot shows
+    // everything). Without, they are left out; false then means the frame
+    // lacks some and is not worth showing.
+    static bool render(Backend& backend, bool wait = true) {
         Director* director = Director::getInstance();
         GLView* view = director->getOpenGLView();
-        if (!view || !backend.renderer()) return;
+        if (!view || !backend.renderer()) return false;
         Renderer renderer(backend.renderer(), static_cast<int>(view->getFrameSize().width),
                           static_cast<int>(view->getFrameSize().height), view->getScaleX(), view->getVisibleOrigin());
+        renderer.setWaitForPictures(wait);
         director->render(renderer);
+        return renderer.skippedPictures() == 0;
     }
 
 private:
@@ -195,6 +206,7 @@ void shutdown(std::unique_ptr<Backend>& backend) {
     AudioService::setInstance(nullptr);
     TextureCache::instance().clear();
     AutoreleasePool::instance().drain();
+    PictureDecode::stopWorkers();
     Texture::releaseRendererTextures();
     backend.reset();
     Trace::close();  // a failure shows in Trace::error()
@@ -203,6 +215,12 @@ void shutdown(std::unique_ptr<Backend>& backend) {
 
 int runApplication(Application& app, const LaunchOptions& options) {
     setLogProgramName(options.programName);
+#ifdef __GLIBC__
+    // Decoded pictures are large and short-lived: hand their memory back to
+    // the system when freed. Left alone, glibc raises this threshold after
+    // the first large free and keeps such blocks in its heaps from then on.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     std::string error;
     const std::string assets = findAssetsFolder(options, error);
     if (assets.empty()) {
@@ -286,6 +304,9 @@ int runApplication(Application& app, const LaunchOptions& options) {
     if (!options.headless) {
         if (auto mixer = MixerAudio::open()) AudioService::setInstance(std::move(mixer));
         setLinkMode(LinkMode::Browser);
+        // A window shows what it draws: decode pictures before they are due.
+        Texture::setDecodeAhead(true);
+        Texture::setShrinkToDrawnSize(true);
     }
 
     // Every shipped file was checked before start; one that fails now has
@@ -338,7 +359,7 @@ int runApplication(Application& app, const LaunchOptions& options) {
     input.scroll = [&](float px, float py, float dx, float dy) {
         if (GLView* view = director->getOpenGLView()) routeScroll(view->pixelToEngine(Vec2(px, py)), Vec2(dx, dy));
     };
-    input.redraw = [] {};  // every frame is drawn
+    input.redraw = [] { requestRedraw(); };
 
     while (!quit) {
         backend->pollEvents(input);
@@ -358,10 +379,10 @@ int runApplication(Application& app, const LaunchOptions& options) {
             break;
         }
         if (director->hasEnded()) break;
-        if (!options.headless) {
-            ScriptPlayer::render(*backend);
-            backend->present();
-        }
+        // Drawn only when something changed since the last frame. A frame
+        // missing a picture still being decoded is not presented: the last
+        // one stays up, and the next frame tries again.
+        if (!options.headless && isRedrawRequested() && ScriptPlayer::render(*backend, false)) backend->present();
     }
     if (status == 2) logError(options.script + ": line " + std::to_string(player.failedLine()) + " failed");
     shutdown(backend);

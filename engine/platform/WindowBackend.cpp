@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Backend.h"
+#include "engine/platform/FramePacer.h"
 #include "engine/platform/WindowPlace.h"
 
 namespace engine {
@@ -113,7 +114,7 @@ public:
         width_ = settings.frameWidth;
         height_ = settings.frameHeight;
         SDL_RenderSetLogicalSize(renderer_, width_, height_);
-        last_ = SDL_GetPerformanceCounter();
+        pacer_.restart();
         return true;
     }
     ~WindowBackend() override {
@@ -139,7 +140,7 @@ public:
                 if (background_) {
                     input.background();
                 } else {
-                    last_ = SDL_GetPerformanceCounter();
+                    pacer_.restart();  // the time away is no frame's step
                     input.foreground();
                 }
             }
@@ -168,20 +169,7 @@ public:
         return saved;
     }
 
-    float nextFrameTime(double interval) override {
-        // Hold the frame rate where vsync does not (Xvfb, or a frame not
-        // presented): sleep out the rest of the interval.
-        Uint64 now = SDL_GetPerformanceCounter();
-        const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-        double elapsed = (now - last_) / frequency;
-        if (elapsed < interval) {
-            SDL_Delay(static_cast<Uint32>((interval - elapsed) * 1000));
-            now = SDL_GetPerformanceCounter();
-            elapsed = (now - last_) / frequency;
-        }
-        last_ = now;
-        return static_cast<float>(std::min(elapsed, 0.1));
-    }
+    float nextFrameTime(double interval) override { return static_cast<float>(pacer_.waitForNextFrame(interval)); }
 
 private:
     // False once the program is asked to quit.
@@ -319,7 +307,7 @@ private:
     SDL_FPoint pointerAt_{0, 0};  // the mouse, in frame pixels
     bool hidden_ = false;         // as the window's events last said
     bool background_ = false;     // as the game was last told
-    Uint64 last_ = 0;
+    FramePacer pacer_;
 };
 }  // namespace
 

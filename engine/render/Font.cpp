@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
 #include "engine/render/LoadFailure.h"
 
@@ -14,6 +16,15 @@ struct FontKey {
     int size;
     bool operator<(const FontKey& o) const { return size != o.size ? size < o.size : path < o.path; }
 };
+// The glyph page being filled, shelf by shelf.
+struct GlyphPage {
+    RefPtr<Texture> texture;
+    int shelfX = 0, shelfY = 0, shelfHeight = 0;
+};
+GlyphPage& currentPage() {
+    static GlyphPage page;
+    return page;
+}
 std::map<FontKey, std::unique_ptr<Font>>& fonts() {
     static std::map<FontKey, std::unique_ptr<Font>> cache;
     return cache;
@@ -39,7 +50,10 @@ Font* Font::get(const std::string& path, int pixelSize) {
     return made;
 }
 
-void Font::closeAll() { fonts().clear(); }
+void Font::closeAll() {
+    fonts().clear();
+    currentPage() = GlyphPage();
+}
 
 std::string& Font::fallbackPath() {
     static std::string path;
@@ -71,9 +85,48 @@ const Glyph& Font::glyph(uint32_t codepoint) {
     if (TTF_GlyphMetrics32(font_, codepoint, &minX, &maxX, &minY, &maxY, &advance) == 0) glyph.advance = advance;
     if (codepoint > ' ') {
         SDL_Surface* surface = TTF_RenderGlyph32_Blended(font_, codepoint, SDL_Color{255, 255, 255, 255});
-        if (surface) glyph.texture = Texture::createFromSurface(surface);
+        if (surface) {
+            pack(surface, glyph);
+            SDL_FreeSurface(surface);
+        }
     }
     return glyphs_.emplace(codepoint, std::move(glyph)).first->second;
+}
+
+void Font::pack(SDL_Surface* rendered, Glyph& glyph) {
+    constexpr int kPageSide = 1024;
+    constexpr int kGap = 1;  // keeps smooth sampling from reaching a neighbour
+    GlyphPage& page = currentPage();
+    const int w = rendered->w, h = rendered->h;
+    int side = kPageSide;
+    if (w + kGap > side || h + kGap > side) {
+        side = 1;  // a glyph bigger than a page gets one of its own
+        while (side < std::max(w, h) + kGap) side *= 2;
+        page = GlyphPage();
+    }
+    if (page.texture && page.shelfX + w + kGap > page.texture->pixelWidth()) {
+        page.shelfX = 0;
+        page.shelfY += page.shelfHeight;
+        page.shelfHeight = 0;
+    }
+    if (page.texture && page.shelfY + h + kGap > page.texture->pixelHeight()) page = GlyphPage();
+    if (!page.texture) {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!surface) return;
+        SDL_FillRect(surface, nullptr, 0);
+        page.texture = Texture::createFromSurface(surface);
+    }
+    SDL_Rect area{page.shelfX, page.shelfY, w, h};
+    SDL_SetSurfaceBlendMode(rendered, SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(rendered, nullptr, page.texture->surface(), &area);
+    page.texture->updated(area);
+    glyph.texture = page.texture;
+    glyph.x = page.shelfX;
+    glyph.y = page.shelfY;
+    glyph.width = w;
+    glyph.height = h;
+    page.shelfX += w + kGap;
+    page.shelfHeight = std::max(page.shelfHeight, h + kGap);
 }
 
 std::u32string decodeUtf8(const std::string& text) {

@@ -9,14 +9,18 @@
 #include "engine/render/Texture.h"
 
 typedef struct _TTF_Font TTF_Font;
+struct SDL_Surface;
 
 namespace engine {
 
-// One glyph rendered white, to be tinted when drawn. Its picture is as tall
-// as the font's line box, so it sits at the line's top.
+// One glyph rendered white, to be tinted when drawn: a region of one of its
+// font's atlas pages, as tall as the font's line box, so it sits at the line's
+// top. All fonts share the pages, so a label draws in one call or few.
 struct Glyph {
-    RefPtr<Texture> texture;  // null for glyphs that draw nothing
-    int advance = 0;          // pixels
+    RefPtr<Texture> texture;  // the page; null for glyphs that draw nothing
+    int x = 0, y = 0;         // the region in the page, pixels from its top-left
+    int width = 0, height = 0;
+    int advance = 0;  // pixels
 };
 
 // A TrueType face at one pixel size, with its glyphs cached.
@@ -40,6 +44,8 @@ public:
 private:
     Font(TTF_Font* font, int pixelSize, const std::string& path);
     static std::string& fallbackPath();
+    // Copies a rendered glyph into a page with room for it.
+    static void pack(SDL_Surface* rendered, Glyph& glyph);
 
     TTF_Font* font_;
     std::string path_;

@@ -20,39 +20,146 @@ SDL_FRect toPixels(const Rect& world, float scale, Vec2 origin, int frameHeight)
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, int frameWidth, int frameHeight, float scale, Vec2 origin)
-    : renderer_(renderer), frameWidth_(frameWidth), frameHeight_(frameHeight), scale_(scale), origin_(origin) {}
+    : renderer_(renderer),
+      frameWidth_(frameWidth),
+      frameHeight_(frameHeight),
+      scale_(scale),
+      origin_(origin),
+      visible_(0, 0, static_cast<float>(frameWidth), static_cast<float>(frameHeight)) {
+    float scaleX = 1, scaleY = 1;
+    SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+    outputScale_ = scaleX;
+    int outputWidth = 0, outputHeight = 0;
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(renderer_, &viewport);
+    if (SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight) == 0)
+        frameFillsOutput_ = std::fabs(viewport.w * scaleX - outputWidth) < 1 &&
+                            std::fabs(viewport.h * scaleY - outputHeight) < 1 && viewport.x == 0 && viewport.y == 0;
+}
 
 void Renderer::clear(const Color4B& color) {
+    clearPending_ = true;
+    clearColor_ = color;
+    skipped_ = 0;
+    drawCalls_ = 0;
+}
+
+void Renderer::clearNow() {
+    if (!clearPending_) return;
+    clearPending_ = false;
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    SDL_SetRenderDrawColor(renderer_, clearColor_.r, clearColor_.g, clearColor_.b, clearColor_.a);
     SDL_RenderClear(renderer_);
+    ++drawCalls_;
+    applyClip();
+}
+
+void Renderer::finish() { clearNow(); }
+
+bool Renderer::isHidden(const SDL_FRect& t) const {
+    return t.w <= 0 || t.h <= 0 || t.x >= visible_.maxX() || t.y >= visible_.maxY() || t.x + t.w <= visible_.minX() ||
+           t.y + t.h <= visible_.minY();
+}
+
+void Renderer::chooseFiltering(Texture* texture, float sourceWidth, float targetWidth) {
+    const bool exact = sourceWidth > 0 && std::fabs(targetWidth * outputScale_ / sourceWidth - 1) < 0.01f;
+    texture->setSharp(renderer_, exact);
 }
 
 void Renderer::drawTexture(Texture* texture, const Rect& world, const Color3B& color, uint8_t alpha) {
     if (!texture || alpha == 0) return;
-    SDL_Rect source{0, 0, texture->pixelWidth(), texture->pixelHeight()};
-    drawTextureRegion(texture, source, world, color, alpha);
+    drawPicture(texture, nullptr, world, color, alpha);
 }
 
 void Renderer::drawTextureRegion(Texture* texture, const SDL_Rect& source, const Rect& world, const Color3B& color,
                                  uint8_t alpha) {
     if (!texture || alpha == 0) return;
-    SDL_Texture* sdlTexture = texture->textureFor(renderer_);
-    if (!sdlTexture) return;
+    drawPicture(texture, &source, world, color, alpha);
+}
+
+void Renderer::drawPicture(Texture* texture, const SDL_Rect* region, const Rect& world, const Color3B& color,
+                           uint8_t alpha) {
     SDL_FRect target = toPixels(world, scale_, origin_, frameHeight_);
-    if (target.w <= 0 || target.h <= 0) return;
+    if (isHidden(target)) return;
+    // A whole picture may be shrunk to the pixels it covers; a region may not.
+    const int drawnWidth = region ? 0 : static_cast<int>(std::lround(target.w * outputScale_));
+    const int drawnHeight = region ? 0 : static_cast<int>(std::lround(target.h * outputScale_));
+    SDL_Texture* sdlTexture = texture->textureFor(renderer_, waitForPictures_, drawnWidth, drawnHeight);
+    if (!sdlTexture) {
+        if (!texture->isReady()) ++skipped_;
+        return;
+    }
+    SDL_Rect source{0, 0, texture->uploadedWidth(), texture->uploadedHeight()};
+    if (region) {
+        // In the picture's own pixels; the renderer's copy may be smaller.
+        const float sx = static_cast<float>(texture->uploadedWidth()) / texture->pixelWidth();
+        const float sy = static_cast<float>(texture->uploadedHeight()) / texture->pixelHeight();
+        source = SDL_Rect{static_cast<int>(region->x * sx), static_cast<int>(region->y * sy),
+                          static_cast<int>(region->w * sx), static_cast<int>(region->h * sy)};
+    }
+    const bool whole = !region || (region->w == texture->pixelWidth() && region->h == texture->pixelHeight());
+    const bool opaque = texture->isOpaque() && alpha == 255;
+    if (clearPending_ && opaque && whole && frameFillsOutput_ && clips_.empty() && color == Color3B::white() &&
+        target.x <= 0 && target.y <= 0 && target.x + target.w >= frameWidth_ && target.y + target.h >= frameHeight_) {
+        clearPending_ = false;  // the picture covers every pixel the clear would
+    }
+    clearNow();
+    chooseFiltering(texture, static_cast<float>(source.w), target.w);
     SDL_SetTextureColorMod(sdlTexture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(sdlTexture, alpha);
-    SDL_SetTextureBlendMode(sdlTexture, texture->isOpaque() && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(sdlTexture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderCopyF(renderer_, sdlTexture, &source, &target);
+    ++drawCalls_;
+}
+
+void Renderer::drawQuads(Texture* texture, const std::vector<TexturedQuad>& quads) {
+    if (!texture || quads.empty()) return;
+    const float u = 1.0f / texture->pixelWidth();
+    const float v = 1.0f / texture->pixelHeight();
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    vertices.reserve(quads.size() * 4);
+    indices.reserve(quads.size() * 6);
+    for (const TexturedQuad& q : quads) {
+        if (q.alpha == 0) continue;
+        const SDL_FRect t = toPixels(q.world, scale_, origin_, frameHeight_);
+        if (isHidden(t)) continue;
+        const SDL_Color c{q.color.r, q.color.g, q.color.b, q.alpha};
+        const float u0 = q.sourceX * u, u1 = (q.sourceX + q.sourceWidth) * u;
+        const float v0 = q.sourceY * v, v1 = (q.sourceY + q.sourceHeight) * v;
+        const int first = static_cast<int>(vertices.size());
+        vertices.push_back({{t.x, t.y}, c, {u0, v0}});
+        vertices.push_back({{t.x + t.w, t.y}, c, {u1, v0}});
+        vertices.push_back({{t.x + t.w, t.y + t.h}, c, {u1, v1}});
+        vertices.push_back({{t.x, t.y + t.h}, c, {u0, v1}});
+        for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(first + k);
+    }
+    if (indices.empty()) return;
+    SDL_Texture* sdlTexture = texture->textureFor(renderer_, waitForPictures_);
+    if (!sdlTexture) {
+        if (!texture->isReady()) ++skipped_;
+        return;
+    }
+    clearNow();
+    const TexturedQuad& first = quads.front();
+    chooseFiltering(texture, static_cast<float>(first.sourceWidth), first.world.size.width * scale_);
+    SDL_SetTextureColorMod(sdlTexture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(sdlTexture, 255);
+    SDL_SetTextureBlendMode(sdlTexture, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(renderer_, sdlTexture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+    ++drawCalls_;
 }
 
 void Renderer::fillRect(const Rect& world, const Color4B& color) {
     if (color.a == 0) return;
     SDL_FRect target = toPixels(world, scale_, origin_, frameHeight_);
+    if (isHidden(target)) return;
+    clearNow();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
     SDL_RenderFillRectF(renderer_, &target);
+    ++drawCalls_;
 }
 
 void Renderer::pushClip(const Rect& world) {
@@ -66,6 +173,13 @@ void Renderer::popClip() {
 }
 
 void Renderer::applyClip() {
+    if (clips_.empty()) {
+        visible_ = Rect(0, 0, static_cast<float>(frameWidth_), static_cast<float>(frameHeight_));
+    } else {
+        const SDL_FRect clip = toPixels(clips_.back(), scale_, origin_, frameHeight_);
+        visible_ = Rect(clip.x, clip.y, clip.w, clip.h);
+    }
+    if (clearPending_) return;  // set once the clear is done
     if (clips_.empty()) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;

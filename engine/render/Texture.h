@@ -1,44 +1,91 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/base/Ref.h"
 
+struct SDL_Rect;
 struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Renderer;
 
 namespace engine {
 
-// Pixels decoded from a file or made in memory. The GPU-side texture is made
-// on first draw for the renderer that draws it, so headless runs that never
-// render pay only for decoding.
+class PictureDecode;
+
+// A picture for drawing. A picture file is only measured when made: its
+// pixels are decoded when first needed, or at once on a worker thread where
+// decoding ahead is on (the window), and the decoded copy is dropped once the
+// renderer holds it. Pictures made in memory keep their pixels.
+//
+// Where shrinking is on (the window), a picture file drawn smaller than its
+// pixels is shrunk once, on a worker, to the size it is drawn at: the
+// renderer then holds fewer pixels and draws them one for one. Drawn larger
+// later, it is made again from the file at the new size.
 class Texture : public Ref {
 public:
+    // Null (with a message) when the file is missing or is no picture.
     static Texture* createFromFile(const std::string& path);
-    // Takes ownership of the surface.
+    // Takes ownership of the surface, which stays editable (see updated()).
     static Texture* createFromSurface(SDL_Surface* surface);
+
+    // Start decoding picture files on a worker as soon as they are made.
+    static void setDecodeAhead(bool on) { decodeAhead() = on; }
+    static void setShrinkToDrawnSize(bool on) { shrinkToDrawnSize() = on; }
+    // Drops every GPU-side texture; call before destroying a renderer.
+    static void releaseRendererTextures();
+    // Pictures alive now, and the bytes their decoded and GPU-side copies take.
+    static size_t liveCount();
+    static size_t liveBytes();
+    // The bytes its decoded and GPU-side copies take.
+    size_t bytes() const;
 
     int pixelWidth() const { return width_; }
     int pixelHeight() const { return height_; }
-    SDL_Texture* textureFor(SDL_Renderer* renderer);
+    // The renderer's copy, made on first use. With `wait` false it is null
+    // while the picture is still being decoded or shrunk. `drawnWidth` and
+    // `drawnHeight` are the output pixels it covers (0: any size).
+    SDL_Texture* textureFor(SDL_Renderer* renderer, bool wait = true, int drawnWidth = 0, int drawnHeight = 0);
+    // The size of the renderer's copy: the picture's, or smaller if shrunk.
+    int uploadedWidth() const { return uploadedWidth_; }
+    int uploadedHeight() const { return uploadedHeight_; }
+    // Decodes now if not yet done; false when the file cannot be decoded.
+    bool load();
+    // Not waiting for a decode on a worker.
+    bool isReady() const;
+    // Nearest-pixel sampling (for pictures drawn pixel for pixel) or smooth.
+    void setSharp(SDL_Renderer* renderer, bool sharp);
+    // The pixels of a picture made in memory; call updated() after editing.
     SDL_Surface* surface() const { return surface_; }
-    // No pixel of it is see-through (a JPEG, say): drawn fully opaque it
-    // needs no blending.
+    void updated(const SDL_Rect& area);
+    // No pixel of it is see-through: drawn fully opaque it needs no blending.
     bool isOpaque() const { return opaque_; }
-    // Drops every GPU-side texture; call before destroying a renderer.
-    static void releaseRendererTextures();
 
 private:
     Texture() = default;
     ~Texture() override;
+    static bool& decodeAhead();
+    static bool& shrinkToDrawnSize();
+    void takeDecoded();
+    void upload(SDL_Renderer* renderer, SDL_Surface* pixels);
+    // Starts making the picture at width x height on a worker, from `full`
+    // (taken over) or else from the file.
+    void startResize(SDL_Surface* full, int width, int height);
 
+    std::string path_;  // empty for pictures made in memory
+    std::shared_ptr<PictureDecode> decode_;
+    std::shared_ptr<PictureDecode> resize_;  // the picture at another size
     SDL_Surface* surface_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     SDL_Renderer* owner_ = nullptr;
     int width_ = 0;
     int height_ = 0;
+    int uploadedWidth_ = 0;
+    int uploadedHeight_ = 0;
     bool opaque_ = false;
+    bool failed_ = false;
+    bool sharp_ = false;
 };
 
 }  // namespace engine

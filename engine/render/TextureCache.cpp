@@ -1,5 +1,8 @@
 #include "engine/render/TextureCache.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/render/FileUtils.h"
 #include "engine/render/LoadFailure.h"
 
@@ -12,15 +15,46 @@ TextureCache& TextureCache::instance() {
 
 Texture* TextureCache::addImage(const std::string& name) {
     auto found = textures_.find(name);
-    if (found != textures_.end()) return found->second.get();
+    if (found != textures_.end()) return found->second.texture.get();
     const std::string path = FileUtils::instance().fullPathFor(name);
     if (path.empty()) {
         reportLoadFailure("missing picture " + name);
         return nullptr;
     }
     Texture* texture = Texture::createFromFile(path);
-    if (texture) textures_[name] = texture;
+    if (texture) textures_[name] = Entry{texture, trims_};
     return texture;
+}
+
+void TextureCache::removeUnusedTextures() {
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (it->second.texture->referenceCount() == 1)
+            it = textures_.erase(it);
+        else
+            ++it;
+    }
+}
+
+void TextureCache::trimUnusedTextures() {
+    ++trims_;
+    std::vector<std::map<std::string, Entry>::iterator> unused;
+    size_t bytes = 0;
+    for (auto it = textures_.begin(); it != textures_.end(); ++it) {
+        if (it->second.texture->referenceCount() > 1) {
+            it->second.lastUsed = trims_;
+        } else {
+            unused.push_back(it);
+            bytes += it->second.texture->bytes();
+        }
+    }
+    if (bytes <= unusedBudget_) return;
+    std::sort(unused.begin(), unused.end(),
+              [](const auto& a, const auto& b) { return a->second.lastUsed < b->second.lastUsed; });
+    for (auto it : unused) {
+        if (bytes <= unusedBudget_) break;
+        bytes -= it->second.texture->bytes();
+        textures_.erase(it);
+    }
 }
 
 }  // namespace engine

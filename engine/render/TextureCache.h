@@ -8,17 +8,32 @@
 
 namespace engine {
 
-// Decoded pictures by asset name, shared by every sprite that shows them.
+// Pictures by asset name, shared by every sprite that shows them while any
+// does: a screen's pictures go when the screen goes.
 class TextureCache {
 public:
     static TextureCache& instance();
 
     // Null (and a message) when the file is missing or cannot be decoded.
     Texture* addImage(const std::string& name);
+    // Drops the pictures nothing but the cache holds.
+    void removeUnusedTextures();
+    // Once a frame: of the pictures nothing shows any more, keeps the most
+    // recently shown while they fit in the budget, so one shown again soon
+    // is not decoded again.
+    void trimUnusedTextures();
+    void setUnusedBudget(size_t bytes) { unusedBudget_ = bytes; }
     void clear() { textures_.clear(); }
+    size_t size() const { return textures_.size(); }
 
 private:
-    std::map<std::string, RefPtr<Texture>> textures_;
+    struct Entry {
+        RefPtr<Texture> texture;
+        unsigned long lastUsed = 0;  // the trim count when something last held it
+    };
+    std::map<std::string, Entry> textures_;
+    unsigned long trims_ = 0;
+    size_t unusedBudget_ = 16 << 20;
 };
 
 }  // namespace engine

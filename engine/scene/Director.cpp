@@ -10,6 +10,7 @@
 #include "engine/base/Trace.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Transition.h"
 #include "engine/time/ActionManager.h"
@@ -119,6 +120,8 @@ void Director::replaceAllScenes(Scene* scene) { request(Change::ReplaceAll, scen
 
 void Director::apply(const Pending& pending) {
     Scene* scene = pending.scene.get();
+    requestRedraw();
+    screenChanged_ = true;
     switch (pending.change) {
         case Change::Run:
         case Change::Push: {
@@ -168,6 +171,7 @@ void Director::apply(const Pending& pending) {
 
 void Director::advanceTransition(float dt) {
     transition_.elapsed += dt;
+    requestRedraw();  // the fade's darkness
     const float half = transition_.pending.fade / 2;
     if (!transition_.swapped && transition_.elapsed >= half) {
         transition_.swapped = true;
@@ -197,6 +201,12 @@ void Director::step(float dt) {
         apply(next);
     }
     AutoreleasePool::instance().drain();
+    if (screenChanged_) {
+        screenChanged_ = false;
+        TextureCache::instance().removeUnusedTextures();
+    } else {
+        TextureCache::instance().trimUnusedTextures();
+    }
 }
 
 void Director::render(Renderer& renderer) {
@@ -214,11 +224,16 @@ void Director::render(Renderer& renderer) {
                           Color4B(0, 0, 0, static_cast<uint8_t>(t * 255)));
     }
     for (auto& overlay : overlays_) overlay->visit(renderer, root);
+    renderer.finish();
+    clearRedrawRequest();
+    // A picture still being decoded is drawn once it is ready.
+    if (renderer.skippedPictures()) requestRedraw();
 }
 
 void Director::addOverlay(Node* node) {
     if (!node) return;
     overlays_.emplace_back(node);
+    requestRedraw();
     node->onEnter();
     node->onEnterTransitionDidFinish();
 }
@@ -228,6 +243,7 @@ void Director::removeOverlay(Node* node) {
         if (it->get() != node) continue;
         RefPtr<Node> keep = *it;
         overlays_.erase(it);
+        requestRedraw();
         node->onExit();
         node->cleanup();
         node->autorelease();

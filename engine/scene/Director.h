@@ -70,6 +70,7 @@ public:
 
     // One frame: timers and actions, scene changes, then the pool drains.
     void step(float dt);
+    // Draws the running scene and its overlays, then clears the redraw request.
     void render(Renderer& renderer);
     double getTotalTime() const { return totalTime_; }
 
@@ -114,6 +115,7 @@ private:
     bool displayStats_ = false;
     bool animating_ = true;
     bool ended_ = false;
+    bool screenChanged_ = false;  // a scene came or went this frame
 };
 
 // The name a scene goes by in traces: its screen's class name.

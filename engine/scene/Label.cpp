@@ -1,5 +1,6 @@
 #include "engine/scene/Label.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/FileUtils.h"
@@ -217,8 +218,8 @@ void Label::layout() const {
         for (size_t i = line.begin; i < line.end; ++i) {
             const Glyph& g = f->glyph(codepoints_[i]);
             if (g.texture) {
-                const float w = g.texture->pixelWidth() / ppu;
-                const float h = g.texture->pixelHeight() / ppu;
+                const float w = g.width / ppu;
+                const float h = g.height / ppu;
                 placed_.push_back({i, &g, Rect(x, glyphTop - h, w, h)});
             }
             x += g.advance / ppu;
@@ -233,6 +234,8 @@ void Label::draw(Renderer& renderer, const Transform& world, uint8_t opacity, co
     layout();
     const Color3B base = modulate(color, Color3B(textColor_.r, textColor_.g, textColor_.b));
     const uint8_t alpha = modulate(opacity, textColor_.a);
+    // One call per atlas page: the label's own font, maybe a fallback's.
+    std::vector<std::pair<Texture*, std::vector<TexturedQuad>>> batches;
     for (const Placed& p : placed_) {
         const auto* glyph = static_cast<const Glyph*>(p.glyph);
         Color3B tint = base;
@@ -243,8 +246,13 @@ void Label::draw(Renderer& renderer, const Transform& world, uint8_t opacity, co
             if (letter->hasOwnColor()) tint = letter->getColor();
             letterAlpha = modulate(alpha, letter->getOpacity());
         }
-        renderer.drawTexture(glyph->texture.get(), world.apply(p.box), tint, letterAlpha);
+        Texture* page = glyph->texture.get();
+        auto batch = std::find_if(batches.begin(), batches.end(), [page](const auto& b) { return b.first == page; });
+        if (batch == batches.end()) batch = batches.insert(batches.end(), {page, {}});
+        batch->second.push_back(
+            {glyph->x, glyph->y, glyph->width, glyph->height, world.apply(p.box), tint, letterAlpha});
     }
+    for (const auto& [page, quads] : batches) renderer.drawQuads(page, quads);
 }
 
 }  // namespace engine

@@ -54,7 +54,7 @@ public:
 
     virtual void setString(const std::string& text);
     const std::string& getString() const { return text_; }
-    void setTextColor(const Color4B& color) { textColor_ = color; }
+    void setTextColor(const Color4B& color) { changeTo(textColor_, color); }
     const Color4B& getTextColor() const { return textColor_; }
     void setDimensions(float width, float height);
     void setWidth(float width) { setDimensions(width, dimensions_.height); }
@@ -89,7 +89,10 @@ private:
         Rect box;           // in label coordinates
     };
 
-    void markDirty() { dirty_ = true; }
+    void markDirty() {
+        dirty_ = true;
+        requestRedraw();
+    }
     void layout() const;
     Font* font() const;
     float pixelsPerUnit() const;

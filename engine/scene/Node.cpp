@@ -45,6 +45,7 @@ void Node::addChild(Node* child, int localZOrder, int tag) {
     child->tag_ = tag;
     child->orderOfArrival_ = nextOrderOfArrival();
     children_.push_back(child);
+    requestRedraw();
     if (running_) {
         child->onEnter();
         child->onEnterTransitionDidFinish();
@@ -52,6 +53,7 @@ void Node::addChild(Node* child, int localZOrder, int tag) {
 }
 
 void Node::detachChild(Node* child, bool cleanup) {
+    requestRedraw();
     if (child->running_) child->onExit();
     if (cleanup) child->cleanup();
     child->parent_ = nullptr;
@@ -89,7 +91,7 @@ bool Node::isAncestorOf(const Node* node) const {
     return false;
 }
 
-void Node::setLocalZOrder(int z) { localZOrder_ = z; }
+void Node::setLocalZOrder(int z) { changeTo(localZOrder_, z); }
 
 Rect Node::getBoundingBox() const {
     const Size& size = getContentSize();
@@ -230,6 +232,15 @@ void Node::visit(Renderer& renderer, const VisitState& parent) {
     for (; i < children.size() && children[i]->localZOrder_ < 0; ++i) children[i]->visit(renderer, below);
     draw(renderer, world, opacity, color);
     for (; i < children.size(); ++i) children[i]->visit(renderer, below);
+}
+
+void Node::visitClipped(Renderer& renderer, const VisitState& parent) {
+    if (!visible_) return;
+    const Transform world = parent.transform * nodeToParentTransform();
+    const Size& size = getContentSize();
+    renderer.pushClip(world.apply(Rect(0, 0, size.width, size.height)));
+    Node::visit(renderer, parent);
+    renderer.popClip();
 }
 
 }  // namespace engine

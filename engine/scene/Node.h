@@ -6,6 +6,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
+#include "engine/scene/Redraw.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
@@ -52,22 +53,22 @@ public:
     const std::string& getName() const { return name_; }
 
     // Geometry, in the parent's coordinates (y up).
-    virtual void setPosition(const Vec2& position) { position_ = position; }
+    virtual void setPosition(const Vec2& position) { changeTo(position_, position); }
     void setPosition(float x, float y) { setPosition(Vec2(x, y)); }
     const Vec2& getPosition() const { return position_; }
     float getPositionX() const { return position_.x; }
     float getPositionY() const { return position_.y; }
-    void setAnchorPoint(const Vec2& anchor) { anchor_ = anchor; }
+    void setAnchorPoint(const Vec2& anchor) { changeTo(anchor_, anchor); }
     const Vec2& getAnchorPoint() const { return anchor_; }
-    virtual void setContentSize(const Size& size) { contentSize_ = size; }
+    virtual void setContentSize(const Size& size) { changeTo(contentSize_, size); }
     virtual const Size& getContentSize() const { return contentSize_; }
-    void setScale(float scale) { scaleX_ = scaleY_ = scale; }
+    void setScale(float scale) { setScale(scale, scale); }
     void setScale(float x, float y) {
-        scaleX_ = x;
-        scaleY_ = y;
+        changeTo(scaleX_, x);
+        changeTo(scaleY_, y);
     }
-    void setScaleX(float x) { scaleX_ = x; }
-    void setScaleY(float y) { scaleY_ = y; }
+    void setScaleX(float x) { changeTo(scaleX_, x); }
+    void setScaleY(float y) { changeTo(scaleY_, y); }
     float getScale() const { return scaleX_; }
     float getScaleX() const { return scaleX_; }
     float getScaleY() const { return scaleY_; }
@@ -75,15 +76,15 @@ public:
     Rect getBoundingBox() const;
 
     // Look. Opacity and colour pass to children only where cascading is on.
-    virtual void setVisible(bool visible) { visible_ = visible; }
+    virtual void setVisible(bool visible) { changeTo(visible_, visible); }
     bool isVisible() const { return visible_; }
-    virtual void setOpacity(uint8_t opacity) { opacity_ = opacity; }
+    virtual void setOpacity(uint8_t opacity) { changeTo(opacity_, opacity); }
     uint8_t getOpacity() const { return opacity_; }
-    virtual void setColor(const Color3B& color) { color_ = color; }
+    virtual void setColor(const Color3B& color) { changeTo(color_, color); }
     const Color3B& getColor() const { return color_; }
-    void setCascadeOpacityEnabled(bool on) { cascadeOpacity_ = on; }
+    void setCascadeOpacityEnabled(bool on) { changeTo(cascadeOpacity_, on); }
     bool isCascadeOpacityEnabled() const { return cascadeOpacity_; }
-    void setCascadeColorEnabled(bool on) { cascadeColor_ = on; }
+    void setCascadeColorEnabled(bool on) { changeTo(cascadeColor_, on); }
     bool isCascadeColorEnabled() const { return cascadeColor_; }
     // Opacity and colour as drawn, after what the ancestors pass down.
     uint8_t getDisplayedOpacity() const;
@@ -128,6 +129,8 @@ public:
 
     // Drawing: children with z < 0, then this node, then the rest.
     virtual void visit(Renderer& renderer, const VisitState& parent);
+    // The same, with everything drawn cut to this node's own rectangle.
+    void visitClipped(Renderer& renderer, const VisitState& parent);
     virtual void draw(Renderer& /*renderer*/, const Transform& /*world*/, uint8_t /*opacity*/,
                       const Color3B& /*color*/) {}
 
@@ -147,6 +150,14 @@ protected:
     void listenWith(EventListener* listener);
 
     VisitState childState(const VisitState& parent, const Transform& world) const;
+
+    // Sets a property that shows on screen; a new value asks for a redraw.
+    template <typename T>
+    static void changeTo(T& property, const T& value) {
+        if (property == value) return;
+        property = value;
+        requestRedraw();
+    }
 
 private:
     void detachChild(Node* child, bool cleanup);

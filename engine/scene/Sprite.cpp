@@ -26,6 +26,7 @@ bool Sprite::init(Texture* texture) {
 }
 
 void Sprite::setTexture(Texture* texture) {
+    if (texture != texture_.get()) requestRedraw();
     texture_.reset(texture);
     if (texture) setContentSize(pointsOf(texture));
 }

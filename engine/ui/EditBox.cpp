@@ -44,14 +44,7 @@ int characterIndex(const std::string& text, size_t byte) {
 class ClipArea : public Node {
 public:
     static ClipArea* create() { return createWith<ClipArea>(); }
-    void visit(Renderer& renderer, const VisitState& parent) override {
-        if (!isVisible()) return;
-        const Transform world = parent.transform * nodeToParentTransform();
-        const Size& size = getContentSize();
-        renderer.pushClip(world.apply(Rect(0, 0, size.width, size.height)));
-        Node::visit(renderer, parent);
-        renderer.popClip();
-    }
+    void visit(Renderer& renderer, const VisitState& parent) override { visitClipped(renderer, parent); }
 };
 }  // namespace
 

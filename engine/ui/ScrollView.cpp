@@ -129,7 +129,10 @@ bool ScrollView::clipContains(const Vec2& world) const {
 }
 
 void ScrollView::update(float dt) {
-    if (barVisibleFor_ > 0) barVisibleFor_ -= dt;
+    if (barVisibleFor_ > 0) {
+        barVisibleFor_ -= dt;
+        if (barVisibleFor_ <= 0 && scrollBar_) requestRedraw();  // the bar goes
+    }
     if (dragging_) return;
     float now = offset();
     const float low = minOffset();
@@ -157,11 +160,9 @@ void ScrollView::update(float dt) {
 
 void ScrollView::visit(Renderer& renderer, const VisitState& parent) {
     if (!isVisible()) return;
+    visitClipped(renderer, parent);
     const Transform world = parent.transform * nodeToParentTransform();
     const Size& size = getContentSize();
-    renderer.pushClip(world.apply(Rect(0, 0, size.width, size.height)));
-    Node::visit(renderer, parent);
-    renderer.popClip();
     const Size& content = inner_->getContentSize();
     if (!scrollBar_ || barVisibleFor_ <= 0 || content.height <= size.height || direction_ != Direction::Vertical)
         return;

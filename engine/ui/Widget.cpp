@@ -59,6 +59,7 @@ void Widget::setTouchEnabled(bool enabled) {
 }
 
 void Widget::setEnabled(bool enabled) {
+    if (enabled != enabled_) requestRedraw();
     enabled_ = enabled;
     if (!enabled) highlighted_ = false;
 }

@@ -10,20 +10,17 @@
 
 #include "support/EngineFixture.h"
 #include "support/Program.h"
+#include "support/ProgramRunFixture.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-class BadInput : public ::testing::Test {
+class BadInput : public ProgramRunFixture {
 protected:
     void SetUp() override {
-        folder = makeTempFolder();
-        save = folder + "/save";
-        script = folder + "/script.txt";
-        trace = folder + "/trace.txt";
+        ProgramRunFixture::SetUp();
         writeFile(script, "wait 0.1\nquit\n");
     }
-    void TearDown() override { fs::remove_all(folder); }
 
     std::vector<std::string> playArgs() const {
         return {VELMORA_BINARY, "--headless", "--save-dir", save, "--script", script, "--trace", trace};
@@ -36,8 +33,6 @@ protected:
         fs::remove(trace);
     }
     std::string storeFile() const { return save + "/settings.txt"; }
-
-    std::string folder, save, script, trace;
 };
 
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
@@ -52,6 +47,13 @@ TEST_F(BadInput, AStoreThatCannotBeReadStopsTheGameAndIsLeftAsItIs) {
     ::chmod(storeFile().c_str(), 0600);
     std::vector<std::string> command = playArgs();
     if (geteuid() == 0) {
+        // nobody may not reach the build folder: give it a copy of the program and its data.
+        const std::string copy = folder + "/velmora";
+        fs::copy_file(command[0], copy);
+        for (const char* data : {"assets", "content"})
+            fs::copy(std::string(VELMORA_SOURCE_DIR) + "/" + data, folder + "/" + data, fs::copy_options::recursive);
+        command[0] = copy;
+        command.insert(command.end(), {"--assets", folder + "/assets"});
         command.insert(command.begin(), {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
         fs::remove(save + "/lock");
     } else {

@@ -4,23 +4,18 @@
 
 #include "support/EngineFixture.h"
 #include "support/Program.h"
+#include "support/ProgramRunFixture.h"
 
 namespace {
-class Launch : public ::testing::Test {
+class Launch : public ProgramRunFixture {
 protected:
     void SetUp() override {
-        folder = makeTempFolder();
-        script = folder + "/script.txt";
-        trace = folder + "/trace.txt";
-        save = folder + "/save";
+        ProgramRunFixture::SetUp();
         writeFile(script, "wait 0.1\nquit\n");
     }
-    void TearDown() override { std::filesystem::remove_all(folder); }
     ProgramResult play() {
         return runProgram({"--headless", "--save-dir", save, "--script", script, "--trace", trace});
     }
-
-    std::string folder, script, trace, save;
 };
 
 size_t lineOf(const std::string& text, const std::string& what) { return text.find(what); }

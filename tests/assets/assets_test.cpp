@@ -92,8 +92,12 @@ TEST(Assets, LettersAFontLacksComeFromTheFallbackFont) {
     engine::Font::setFallbackFont(ui);
     engine::Font* explanation = engine::Font::get(memo, 33);
     engine::Font* fallback = engine::Font::get(ui, 33);
-    EXPECT_EQ(explanation->glyph(U'\u2192').texture.get(), fallback->glyph(U'\u2192').texture.get());  // →
-    EXPECT_NE(explanation->glyph(U'A').texture.get(), fallback->glyph(U'A').texture.get());
+    // Glyphs share atlas pages: the same glyph is the same region of a page.
+    auto same = [](const engine::Glyph& a, const engine::Glyph& b) {
+        return a.texture.get() == b.texture.get() && a.x == b.x && a.y == b.y;
+    };
+    EXPECT_TRUE(same(explanation->glyph(U'\u2192'), fallback->glyph(U'\u2192')));  // →
+    EXPECT_FALSE(same(explanation->glyph(U'A'), fallback->glyph(U'A')));
     engine::Font::setFallbackFont("");
 }
 

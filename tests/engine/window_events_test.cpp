@@ -27,7 +27,7 @@ struct DesktopLibraries {
 class WindowEvents : public ::testing::Test {
 protected:
     void SetUp() override {
-        DesktopLibraries theirs;  // while SDL loads the video and GL drivers
+        [[maybe_unused]] DesktopLibraries theirs;  // while SDL loads the video and GL drivers
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) GTEST_SKIP() << "no display: " << SDL_GetError();
         WindowSettings settings;
         settings.title = "test";
@@ -64,7 +64,7 @@ protected:
     }
     void TearDown() override {
         backend.reset();
-        DesktopLibraries theirs;
+        [[maybe_unused]] DesktopLibraries theirs;
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER);
     }
     void poll() {

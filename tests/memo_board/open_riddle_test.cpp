@@ -1,5 +1,7 @@
 #include "engine/ads/SimulatedAds.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "memo_board/MemoBoardFixture.h"
 
@@ -108,5 +110,24 @@ TEST_F(OpeningARiddle, ComingBackShowsTheNewMarkAndTheInterstitialAtThreeCorrect
         EXPECT_NEAR(offset.y, -59 * u(), 1e-3);
         EXPECT_EQ(ads().isOverlayShown(), c.shown);
         EXPECT_EQ(getInt("indication"), c.counterAfter);
+    }
+}
+
+TEST_F(OpeningARiddle, ClosingARiddleReleasesItsPictures) {
+    openBoard();
+    frames(2);
+    const size_t boardPictures = TextureCache::instance().size();
+    size_t afterFirst = 0;
+    for (int memo : {4, 5, 6}) {
+        press(memoCentre(memo), Vec2());
+        ASSERT_EQ(screenOnTop(), "QuizScene");
+        EXPECT_GT(TextureCache::instance().size(), boardPictures);
+        Director::getInstance()->getEventDispatcher()->keyPressed(KeyCode::Escape);
+        Director::getInstance()->getEventDispatcher()->keyReleased(KeyCode::Escape);
+        ASSERT_EQ(screenOnTop(), "SelectScene");
+        EXPECT_EQ(TextureCache::instance().size(), boardPictures) << "riddle " << memo;
+        // Nothing piles up from riddle to riddle (the first may add font pages).
+        if (afterFirst == 0) afterFirst = Texture::liveCount();
+        EXPECT_EQ(Texture::liveCount(), afterFirst) << "riddle " << memo;
     }
 }

@@ -9,18 +9,11 @@
 
 #include "support/EngineFixture.h"
 #include "support/Program.h"
+#include "support/ProgramRunFixture.h"
 
 namespace {
-class PlayedThrough : public ::testing::Test {
+class PlayedThrough : public ProgramRunFixture {
 protected:
-    void SetUp() override {
-        folder = makeTempFolder();
-        script = folder + "/script.txt";
-        trace = folder + "/trace.txt";
-        save = folder + "/save";
-    }
-    void TearDown() override { std::filesystem::remove_all(folder); }
-
     // Plays `commands` on a store that has seen its first launch, with `sets`.
     ProgramResult play(const std::string& commands, std::vector<std::string> sets = {},
                        const std::string& frame = "1080x1920") {
@@ -53,8 +46,6 @@ protected:
         return last;
     }
     size_t at(const std::string& what) const { return traced().find(what); }
-
-    std::string folder, script, trace, save;
 };
 }  // namespace
 
