@@ -6,6 +6,8 @@ mergeInto(LibraryManager.library, {
   $enginePage: {
     input: null,
     editing: false,
+    typed: false,  // the player typed into the element since it last took the box's text
+    report: null,
     saving: false,
     saveAgain: false,
     backGuards: 0,
@@ -41,7 +43,11 @@ mergeInto(LibraryManager.library, {
         var caret = Array.from(input.value.slice(0, input.selectionStart || 0)).length;
         Module.ccall('engine_page_value', null, ['string', 'number'], [input.value, caret]);
       };
-      input.addEventListener('input', report);
+      enginePage.report = report;
+      input.addEventListener('input', function() {
+        enginePage.typed = true;
+        report();
+      });
       document.addEventListener('selectionchange', function() {
         if (document.activeElement === input) report();
       });
@@ -127,13 +133,22 @@ mergeInto(LibraryManager.library, {
     style.top = (top + y * scale) + 'px';
     style.width = (width * scale) + 'px';
     style.height = (height * scale) + 'px';
+    if (style.display === 'none') {
+      input.value = UTF8ToString(text);
+      enginePage.typed = false;
+    }
     style.display = 'block';
     var nowEditing = editing !== 0;
     if (nowEditing && !enginePage.editing) {
-      input.value = UTF8ToString(text);
+      // A tap focuses the element at once, but the game hears of it only on
+      // its next frame: what was typed in between is the player's, so the
+      // box takes it instead of the element being reset to the box.
+      if (enginePage.typed) enginePage.report();
+      else input.value = UTF8ToString(text);
       if (document.activeElement !== input) input.focus({preventScroll: true});
-    } else if (!nowEditing && enginePage.editing && document.activeElement === input) {
-      input.blur();
+    } else if (!nowEditing && enginePage.editing) {
+      if (document.activeElement === input) input.blur();
+      enginePage.typed = false;
     }
     enginePage.editing = nowEditing;
   },
@@ -145,6 +160,7 @@ mergeInto(LibraryManager.library, {
     if (document.activeElement === input) input.blur();
     input.style.display = 'none';
     enginePage.editing = false;
+    enginePage.typed = false;
   },
 
   // Marks the first drawn frame on the page's performance timeline and
