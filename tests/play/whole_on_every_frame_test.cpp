@@ -14,6 +14,7 @@
 #include "story/StoryListScene.h"
 #include "story/StoryTesting.h"
 #include "story/StoryText.h"
+#include "support/PhoneFrames.h"
 
 using namespace engine;
 
@@ -104,10 +105,4 @@ TEST_P(WholeOnEveryFrame, TheSkipControlIsOnTheScreenAndItsCaptionReadable) {
     EXPECT_EQ(skip->getColor().r + skip->getColor().g + skip->getColor().b, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Frames, WholeOnEveryFrame,
-                         ::testing::Values(std::make_tuple(432, 768), std::make_tuple(768, 1024),
-                                           std::make_tuple(1080, 1920), std::make_tuple(1125, 2436)),
-                         [](const ::testing::TestParamInfo<std::tuple<int, int>>& info) {
-                             return std::to_string(std::get<0>(info.param)) + "x" +
-                                    std::to_string(std::get<1>(info.param));
-                         });
+INSTANTIATE_TEST_SUITE_P(Frames, WholeOnEveryFrame, ::testing::ValuesIn(phoneFrames()), phoneFrameName);

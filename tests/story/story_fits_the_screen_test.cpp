@@ -12,6 +12,7 @@
 #include "story/StoryTesting.h"
 #include "story/StoryText.h"
 #include "support/GameFixture.h"
+#include "support/PhoneFrames.h"
 
 using namespace engine;
 
@@ -89,13 +90,7 @@ TEST_P(OnEveryFrame, TheLineSpacingIsTheSameInLayoutUnitsOnEveryFrame) {
     EXPECT_NEAR((threeLines - oneLine) / 2 / u, 37.5f, 0.5f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Frames, OnEveryFrame,
-                         ::testing::Values(std::make_tuple(432, 768), std::make_tuple(768, 1024),
-                                           std::make_tuple(1080, 1920), std::make_tuple(1125, 2436)),
-                         [](const ::testing::TestParamInfo<std::tuple<int, int>>& info) {
-                             return std::to_string(std::get<0>(info.param)) + "x" +
-                                    std::to_string(std::get<1>(info.param));
-                         });
+INSTANTIATE_TEST_SUITE_P(Frames, OnEveryFrame, ::testing::ValuesIn(phoneFrames()), phoneFrameName);
 
 TEST_F(RealLines, TheNextMarkerIsHiddenFromTheFirstLetterOfALine) {
     auto* stage = engine::createWith<BareStage>();
