@@ -25,7 +25,10 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Runner.h"
+#include "engine/render/FrameWork.h"
+#include "engine/render/PictureFile.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpareTextures.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
@@ -106,15 +109,18 @@ std::unique_ptr<GameStage> GameStage::open(Output output, std::string& why) {
         stage->backend_ = createWindowBackend(settings, GLContextAttrs());
         Texture::setDecodeAhead(true);
         Texture::setShrinkToDrawnSize(true);
+        SpareTextures::instance().setBudget(kWindowSpareTextureBytes);
     } else {
         stage->backend_ = createHeadlessBackend(kFrameWidth, kFrameHeight);
         Texture::setDecodeAhead(false);
         Texture::setShrinkToDrawnSize(false);
+        SpareTextures::instance().setBudget(0);
     }
     if (!stage->backend_) {
         why = "cannot open the output";
         return nullptr;
     }
+    setPicturePixelFormat(stage->backend_->pictureFormat());
     Director* director = Director::getInstance();
     GLView* view = GLView::create("bench");
     director->setOpenGLView(view);
@@ -143,22 +149,45 @@ void GameStage::run(Scene* scene) {
         director->replaceScene(scene);
     else
         director->runWithScene(scene);
-    for (int i = 0; i < 3; ++i) frame();  // past the first uploads
+    // Past the first uploads: a player's first tap comes once the screen is whole.
+    for (int i = 0; i < 3 || (skipped_ > 0 && i < 120); ++i) frame();
 }
 
 double GameStage::frame() {
     Director* director = Director::getInstance();
     const auto whole = Clock::now();
+    resetFrameWork();
     director->step(1.0f / 60);
+    const double update = secondsSince(whole);
+    const FrameWork inUpdate = frameWork();
+    resetFrameWork();
     requestRedraw();
     GLView* view = director->getOpenGLView();
     const auto start = Clock::now();
     Renderer renderer(backend_->renderer(), kFrameWidth, kFrameHeight, view->getScaleX(), view->getVisibleOrigin());
     renderer.setWaitForPictures(!window_);
+    if (backend_->canSubmit()) renderer.setSubmit([this] { backend_->submit(); });
     director->render(renderer);
+    skipped_ = renderer.skippedPictures();
+    const double draw = secondsSince(start);
+    const auto presentStart = Clock::now();
     backend_->present();
     SDL_RenderFlush(backend_->renderer());
+    const double present = secondsSince(presentStart);
     wholeFrame_ = secondsSince(whole);
+    static FILE* log = std::getenv("VELMORA_BENCH_FRAMES") ? std::fopen(std::getenv("VELMORA_BENCH_FRAMES"), "a") : nullptr;
+    if (log) {
+        const FrameWork& w = frameWork();
+        std::fprintf(log,
+                     "%s t=%d made=%d whole=%.2f upd=%.2f (up %d/%.2f gl %d/%.2f pg %d/%.2f) draw=%.2f calls=%d skip=%d up %d %.1fMpx %.2f gl %d %.2f pg %d %.2f present=%.2f\n",
+                     sceneName(director->getRunningScene()).c_str(), director->isInTransition(), frameWork().texturesMade, wholeFrame_ * 1000,
+                     update * 1000, inUpdate.uploads, inUpdate.uploadSeconds * 1000, inUpdate.glyphs,
+                     inUpdate.glyphSeconds * 1000, inUpdate.pageUpdates, inUpdate.pageUpdateSeconds * 1000,
+                     draw * 1000, renderer.drawCalls(), renderer.skippedPictures(), w.uploads, w.uploadedPixels / 1e6,
+                     w.uploadSeconds * 1000, w.glyphs, w.glyphSeconds * 1000, w.pageUpdates,
+                     w.pageUpdateSeconds * 1000, present * 1000);
+        std::fflush(log);
+    }
     return secondsSince(start);
 }
 

@@ -43,6 +43,7 @@ private:
     std::unique_ptr<engine::Backend> backend_;
     std::string saveFolder_;
     double wholeFrame_ = 0;
+    int skipped_ = 0;  // pictures the last frame left out
     bool window_ = false;
 };
 

@@ -54,7 +54,31 @@ void Renderer::clearNow() {
     applyClip();
 }
 
-void Renderer::finish() { clearNow(); }
+void Renderer::finish() {
+    clearNow();
+    if (due_.empty()) return;
+    if (submit_) submit_();
+    const long budget = static_cast<long>(frameWidth_) * frameHeight_;
+    long handed = 0;
+    for (Due& due : due_) {
+        if (handed >= budget) break;
+        Texture* texture = due.texture.get();
+        texture->textureFor(renderer_, Texture::Fetch::IfReady, due.drawnWidth, due.drawnHeight);
+        handed += static_cast<long>(texture->uploadedWidth()) * texture->uploadedHeight();
+    }
+    due_.clear();
+}
+
+Texture::Fetch Renderer::fetch() const {
+    if (waitForPictures_) return Texture::Fetch::Wait;
+    return submit_ || lookingAhead_ ? Texture::Fetch::NoUpload : Texture::Fetch::IfReady;
+}
+
+void Renderer::handOverLater(Texture* texture, int drawnWidth, int drawnHeight) {
+    for (const Due& due : due_)
+        if (due.texture.get() == texture) return;
+    due_.push_back(Due{texture, drawnWidth, drawnHeight});
+}
 
 bool Renderer::isHidden(const SDL_FRect& t) const {
     return t.w <= 0 || t.h <= 0 || t.x >= visible_.maxX() || t.y >= visible_.maxY() || t.x + t.w <= visible_.minX() ||
@@ -67,13 +91,13 @@ void Renderer::chooseFiltering(Texture* texture, float sourceWidth, float target
 }
 
 void Renderer::drawTexture(Texture* texture, const Rect& world, const Color3B& color, uint8_t alpha) {
-    if (!texture || alpha == 0) return;
+    if (!texture || (alpha == 0 && !lookingAhead_)) return;
     drawPicture(texture, nullptr, world, color, alpha);
 }
 
 void Renderer::drawTextureRegion(Texture* texture, const SDL_Rect& source, const Rect& world, const Color3B& color,
                                  uint8_t alpha) {
-    if (!texture || alpha == 0) return;
+    if (!texture || (alpha == 0 && !lookingAhead_)) return;
     drawPicture(texture, &source, world, color, alpha);
 }
 
@@ -84,9 +108,11 @@ void Renderer::drawPicture(Texture* texture, const SDL_Rect* region, const Rect&
     // A whole picture may be shrunk to the pixels it covers; a region may not.
     const int drawnWidth = region ? 0 : static_cast<int>(std::lround(target.w * outputScale_));
     const int drawnHeight = region ? 0 : static_cast<int>(std::lround(target.h * outputScale_));
-    SDL_Texture* sdlTexture = texture->textureFor(renderer_, waitForPictures_, drawnWidth, drawnHeight);
+    SDL_Texture* sdlTexture = texture->textureFor(renderer_, fetch(), drawnWidth, drawnHeight);
+    if (texture->uploadDue()) handOverLater(texture, drawnWidth, drawnHeight);
+    if (lookingAhead_) return;
     if (!sdlTexture) {
-        if (!texture->isReady()) ++skipped_;
+        if (!texture->isReady() || texture->uploadDue()) ++skipped_;
         return;
     }
     SDL_Rect source{0, 0, texture->uploadedWidth(), texture->uploadedHeight()};
@@ -134,10 +160,11 @@ void Renderer::drawQuads(Texture* texture, const std::vector<TexturedQuad>& quad
         vertices.push_back({{t.x, t.y + t.h}, c, {u0, v1}});
         for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(first + k);
     }
-    if (indices.empty()) return;
-    SDL_Texture* sdlTexture = texture->textureFor(renderer_, waitForPictures_);
+    if (indices.empty() || lookingAhead_) return;
+    SDL_Texture* sdlTexture = texture->textureFor(renderer_, fetch());
+    if (texture->uploadDue()) handOverLater(texture, 0, 0);
     if (!sdlTexture) {
-        if (!texture->isReady()) ++skipped_;
+        if (!texture->isReady() || texture->uploadDue()) ++skipped_;
         return;
     }
     clearNow();
@@ -152,7 +179,7 @@ void Renderer::drawQuads(Texture* texture, const std::vector<TexturedQuad>& quad
 }
 
 void Renderer::fillRect(const Rect& world, const Color4B& color) {
-    if (color.a == 0) return;
+    if (color.a == 0 || lookingAhead_) return;
     SDL_FRect target = toPixels(world, scale_, origin_, frameHeight_);
     if (isHidden(target)) return;
     clearNow();
@@ -179,7 +206,7 @@ void Renderer::applyClip() {
         const SDL_FRect clip = toPixels(clips_.back(), scale_, origin_, frameHeight_);
         visible_ = Rect(clip.x, clip.y, clip.w, clip.h);
     }
-    if (clearPending_) return;  // set once the clear is done
+    if (clearPending_ || lookingAhead_) return;  // set once the clear is done
     if (clips_.empty()) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;

@@ -11,6 +11,7 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Transition.h"
 #include "engine/time/ActionManager.h"
@@ -210,8 +211,17 @@ void Director::step(float dt) {
 }
 
 void Director::render(Renderer& renderer) {
-    renderer.clear(Color4B(0, 0, 0, 255));
+    Label::layOutChanged();
     VisitState root;
+    // While the screen going out fades, the one coming in gets its pictures
+    // ready, so that it shows whole from its first frame.
+    Scene* incoming = transition_.active && !transition_.swapped ? transition_.pending.scene.get() : nullptr;
+    if (incoming && !renderer.waitsForPictures()) {
+        renderer.setLookingAhead(true);
+        incoming->visit(renderer, root);
+        renderer.setLookingAhead(false);
+    }
+    renderer.clear(Color4B(0, 0, 0, 255));
     if (Scene* scene = getRunningScene()) scene->visit(renderer, root);
     if (transition_.active) {
         const float half = transition_.pending.fade / 2;
