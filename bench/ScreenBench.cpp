@@ -150,16 +150,14 @@ void GameStage::run(Scene* scene) {
     else
         director->runWithScene(scene);
     // Past the first uploads: a player's first tap comes once the screen is whole.
-    for (int i = 0; i < 3 || (skipped_ > 0 && i < 120); ++i) frame();
+    for (int i = 0; i < 3 || (last_.skipped > 0 && i < 120); ++i) frame();
 }
 
 double GameStage::frame() {
     Director* director = Director::getInstance();
     const auto whole = Clock::now();
-    resetFrameWork();
     director->step(1.0f / 60);
-    const double update = secondsSince(whole);
-    const FrameWork inUpdate = frameWork();
+    last_.update = secondsSince(whole) * 1000;
     resetFrameWork();
     requestRedraw();
     GLView* view = director->getOpenGLView();
@@ -168,26 +166,16 @@ double GameStage::frame() {
     renderer.setWaitForPictures(!window_);
     if (backend_->canSubmit()) renderer.setSubmit([this] { backend_->submit(); });
     director->render(renderer);
-    skipped_ = renderer.skippedPictures();
-    const double draw = secondsSince(start);
-    const auto presentStart = Clock::now();
+    last_.draw = secondsSince(start) * 1000;
+    const auto presenting = Clock::now();
     backend_->present();
     SDL_RenderFlush(backend_->renderer());
-    const double present = secondsSince(presentStart);
+    last_.present = secondsSince(presenting) * 1000;
+    last_.work = frameWork();
+    last_.skipped = renderer.skippedPictures();
+    last_.fading = director->isInTransition();
+    last_.screen = sceneName(director->getRunningScene());
     wholeFrame_ = secondsSince(whole);
-    static FILE* log = std::getenv("VELMORA_BENCH_FRAMES") ? std::fopen(std::getenv("VELMORA_BENCH_FRAMES"), "a") : nullptr;
-    if (log) {
-        const FrameWork& w = frameWork();
-        std::fprintf(log,
-                     "%s t=%d made=%d whole=%.2f upd=%.2f (up %d/%.2f gl %d/%.2f pg %d/%.2f) draw=%.2f calls=%d skip=%d up %d %.1fMpx %.2f gl %d %.2f pg %d %.2f present=%.2f\n",
-                     sceneName(director->getRunningScene()).c_str(), director->isInTransition(), frameWork().texturesMade, wholeFrame_ * 1000,
-                     update * 1000, inUpdate.uploads, inUpdate.uploadSeconds * 1000, inUpdate.glyphs,
-                     inUpdate.glyphSeconds * 1000, inUpdate.pageUpdates, inUpdate.pageUpdateSeconds * 1000,
-                     draw * 1000, renderer.drawCalls(), renderer.skippedPictures(), w.uploads, w.uploadedPixels / 1e6,
-                     w.uploadSeconds * 1000, w.glyphs, w.glyphSeconds * 1000, w.pageUpdates,
-                     w.pageUpdateSeconds * 1000, present * 1000);
-        std::fflush(log);
-    }
     return secondsSince(start);
 }
 
@@ -202,6 +190,16 @@ void GameStage::tap(float x, float y) {
     input->touchBegan(0, layoutPoint(x, y));
     frame();
     input->touchEnded(0, layoutPoint(x, y));
+}
+
+void writeFrameLine(FILE* file, const FramePhases& p) {
+    const engine::FrameWork& w = p.work;
+    std::fprintf(file,
+                 "%s%s update %.2f draw %.2f present %.2f ms | %d pictures handed over (%d textures made, %.1f Mpx, "
+                 "%.2f ms), %d glyphs (%.2f ms), %d page updates (%.2f ms), %d left out\n",
+                 p.screen.c_str(), p.fading ? " fading" : "", p.update, p.draw, p.present, w.uploads, w.texturesMade,
+                 w.uploadedPixels / 1e6, w.uploadSeconds * 1000, w.glyphs, w.glyphSeconds * 1000, w.pageUpdates,
+                 w.pageUpdateSeconds * 1000, p.skipped);
 }
 
 FrameTimes summarise(std::vector<double> seconds) {

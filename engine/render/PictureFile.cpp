@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -72,8 +71,7 @@ SDL_Surface* shrinkPicture(SDL_Surface* picture, int width, int height) {
     SDL_Surface* source = format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_ABGR8888
                               ? picture
                               : SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_Surface* out =
-        source ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, source->format->format) : nullptr;
+    SDL_Surface* out = source ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, source->format->format) : nullptr;
     if (!out) {
         if (source && source != picture) SDL_FreeSurface(source);
         return nullptr;

@@ -51,8 +51,7 @@ public:
     };
     // The renderer's copy, made on first use. `drawnWidth` and `drawnHeight`
     // are the output pixels it covers (0: any size).
-    SDL_Texture* textureFor(SDL_Renderer* renderer, Fetch fetch = Fetch::Wait, int drawnWidth = 0,
-                            int drawnHeight = 0);
+    SDL_Texture* textureFor(SDL_Renderer* renderer, Fetch fetch = Fetch::Wait, int drawnWidth = 0, int drawnHeight = 0);
     // The last textureFor() with NoUpload stopped short of an upload it could
     // have made at once: the pixels are ready.
     bool uploadDue() const { return uploadDue_; }
