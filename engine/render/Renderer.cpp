@@ -69,6 +69,12 @@ void Renderer::finish() {
     due_.clear();
 }
 
+Color3B Renderer::lit(const Color3B& color) const {
+    if (light_ == 255) return color;
+    auto scale = [this](uint8_t c) { return static_cast<uint8_t>((c * light_ + 127) / 255); };
+    return Color3B(scale(color.r), scale(color.g), scale(color.b));
+}
+
 Texture::Fetch Renderer::fetch() const {
     if (waitForPictures_) return Texture::Fetch::Wait;
     return submit_ || lookingAhead_ ? Texture::Fetch::NoUpload : Texture::Fetch::IfReady;
@@ -131,7 +137,8 @@ void Renderer::drawPicture(Texture* texture, const SDL_Rect* region, const Rect&
     }
     clearNow();
     chooseFiltering(texture, static_cast<float>(source.w), target.w);
-    SDL_SetTextureColorMod(sdlTexture, color.r, color.g, color.b);
+    const Color3B shown = lit(color);
+    SDL_SetTextureColorMod(sdlTexture, shown.r, shown.g, shown.b);
     SDL_SetTextureAlphaMod(sdlTexture, alpha);
     SDL_SetTextureBlendMode(sdlTexture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderCopyF(renderer_, sdlTexture, &source, &target);
@@ -150,7 +157,8 @@ void Renderer::drawQuads(Texture* texture, const std::vector<TexturedQuad>& quad
         if (q.alpha == 0) continue;
         const SDL_FRect t = toPixels(q.world, scale_, origin_, frameHeight_);
         if (isHidden(t)) continue;
-        const SDL_Color c{q.color.r, q.color.g, q.color.b, q.alpha};
+        const Color3B shown = lit(q.color);
+        const SDL_Color c{shown.r, shown.g, shown.b, q.alpha};
         const float u0 = q.sourceX * u, u1 = (q.sourceX + q.sourceWidth) * u;
         const float v0 = q.sourceY * v, v1 = (q.sourceY + q.sourceHeight) * v;
         const int first = static_cast<int>(vertices.size());
@@ -184,7 +192,8 @@ void Renderer::fillRect(const Rect& world, const Color4B& color) {
     if (isHidden(target)) return;
     clearNow();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    const Color3B shown = lit(Color3B(color.r, color.g, color.b));
+    SDL_SetRenderDrawColor(renderer_, shown.r, shown.g, shown.b, color.a);
     SDL_RenderFillRectF(renderer_, &target);
     ++drawCalls_;
 }

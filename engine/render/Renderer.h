@@ -60,6 +60,11 @@ public:
     // Many quads of one texture in one call, blended.
     void drawQuads(Texture* texture, const std::vector<TexturedQuad>& quads);
     void fillRect(const Rect& world, const Color4B& color);
+    // Everything drawn from now on comes out as though under black of this
+    // opacity (0: as it is), its colours scaled down instead: over the
+    // frame's black clear that is the same picture, without blending a black
+    // rectangle over the whole frame.
+    void setDarkness(uint8_t darkness) { light_ = static_cast<uint8_t>(255 - darkness); }
     // Ends the frame's drawing (a frame that drew nothing is cleared), then
     // hands over the pictures left out, up to a frame's worth of pixels (at
     // least one picture); the rest wait for the next frame.
@@ -79,6 +84,7 @@ private:
     };
     void applyClip();
     Texture::Fetch fetch() const;
+    Color3B lit(const Color3B& color) const;
     // Keeps a picture to be handed over by finish().
     void handOverLater(Texture* texture, int drawnWidth, int drawnHeight);
     // A whole picture (region null) or a part of it, in its own pixels.
@@ -102,6 +108,7 @@ private:
     int skipped_ = 0;
     int drawCalls_ = 0;
     bool lookingAhead_ = false;
+    uint8_t light_ = 255;
     std::function<void()> submit_;
     std::vector<Due> due_;
     std::vector<Rect> clips_;

@@ -222,16 +222,18 @@ void Director::render(Renderer& renderer) {
         renderer.setLookingAhead(false);
     }
     renderer.clear(Color4B(0, 0, 0, 255));
-    if (Scene* scene = getRunningScene()) scene->visit(renderer, root);
+    uint8_t darkness = 0;  // the fade's
     if (transition_.active) {
         const float half = transition_.pending.fade / 2;
         float t = half > 0 ? transition_.elapsed / half : 1;
         if (transition_.swapped) t = 2 - t;
-        t = std::max(0.0f, std::min(1.0f, t));
-        const Vec2 origin = getVisibleOrigin();
-        const Size size = getVisibleSize();
-        renderer.fillRect(Rect(origin.x, origin.y, size.width, size.height),
-                          Color4B(0, 0, 0, static_cast<uint8_t>(t * 255)));
+        darkness = static_cast<uint8_t>(std::max(0.0f, std::min(1.0f, t)) * 255);
+    }
+    Scene* scene = getRunningScene();
+    if (scene && darkness < 255) {
+        renderer.setDarkness(darkness);
+        scene->visit(renderer, root);
+        renderer.setDarkness(0);
     }
     for (auto& overlay : overlays_) overlay->visit(renderer, root);
     renderer.finish();

@@ -175,3 +175,21 @@ TEST_F(EngineFixture, PicturesDecodedInEitherByteOrderDrawAlike) {
     EXPECT_NE(seen[0], 0u);
     EXPECT_EQ(seen[0], seen[1]);
 }
+
+TEST_F(EngineFixture, TheFadeDarkensTheScreenWithoutDrawingOverIt) {
+    Director* director = Director::getInstance();
+    Scene* first = Scene::create();
+    first->addChild(centred("background_sister_room.jpg"));  // covers the frame: no clear
+    director->runWithScene(first);
+    SoftwareFrame frame;
+    const int calls = frame.render();
+    const Uint32 lit = frame.pixel(540, 960);
+    director->replaceScene(TransitionFade::create(0.2f, Scene::create()));
+    frames(4);  // the first starts the fade: half way to black
+    EXPECT_EQ(frame.render(), calls);
+    const Uint32 dimmed = frame.pixel(540, 960);
+    for (int shift : {0, 8, 16}) {
+        const int before = (lit >> shift) & 0xFF, after = (dimmed >> shift) & 0xFF;
+        EXPECT_NEAR(after, before / 2.0, 1.0);
+    }
+}
