@@ -195,11 +195,12 @@ void GameStage::tap(float x, float y) {
 void writeFrameLine(FILE* file, const FramePhases& p) {
     const engine::FrameWork& w = p.work;
     std::fprintf(file,
-                 "%s%s update %.2f draw %.2f present %.2f ms | %d pictures handed over (%d textures made, %.1f Mpx, "
-                 "%.2f ms), %d glyphs (%.2f ms), %d page updates (%.2f ms), %d left out\n",
-                 p.screen.c_str(), p.fading ? " fading" : "", p.update, p.draw, p.present, w.uploads, w.texturesMade,
-                 w.uploadedPixels / 1e6, w.uploadSeconds * 1000, w.glyphs, w.glyphSeconds * 1000, w.pageUpdates,
-                 w.pageUpdateSeconds * 1000, p.skipped);
+                 "%s%s update %.2f draw %.2f present %.2f ms | submit %.2f ms, %d pictures handed over in %.2f ms "
+                 "(%d textures made, %.1f Mpx, %.2f ms in SDL), %d glyphs (%.2f ms), %d page updates (%.2f ms), "
+                 "%d left out\n",
+                 p.screen.c_str(), p.fading ? " fading" : "", p.update, p.draw, p.present, w.submitSeconds * 1000,
+                 w.uploads, w.handOverSeconds * 1000, w.texturesMade, w.uploadedPixels / 1e6, w.uploadSeconds * 1000,
+                 w.glyphs, w.glyphSeconds * 1000, w.pageUpdates, w.pageUpdateSeconds * 1000, p.skipped);
 }
 
 FrameTimes summarise(std::vector<double> seconds) {

@@ -11,6 +11,8 @@ struct FrameWork {
     int texturesMade = 0;  // of the uploads, those that found no spare texture to fill
     size_t uploadedPixels = 0;
     double uploadSeconds = 0;
+    double submitSeconds = 0;    // handing the drawing to the GPU before handing pictures over
+    double handOverSeconds = 0;  // the pictures handed over after the drawing, all told
     int glyphs = 0;
     double glyphSeconds = 0;
     int pageUpdates = 0;

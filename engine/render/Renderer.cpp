@@ -2,8 +2,10 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cmath>
 
+#include "engine/render/FrameWork.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -57,7 +59,10 @@ void Renderer::clearNow() {
 void Renderer::finish() {
     clearNow();
     if (due_.empty()) return;
+    using Clock = std::chrono::steady_clock;
+    const auto submitting = Clock::now();
     if (submit_) submit_();
+    const auto handing = Clock::now();
     const long budget = static_cast<long>(frameWidth_) * frameHeight_;
     long handed = 0;
     for (Due& due : due_) {
@@ -67,6 +72,9 @@ void Renderer::finish() {
         handed += static_cast<long>(texture->uploadedWidth()) * texture->uploadedHeight();
     }
     due_.clear();
+    FrameWork& work = frameWork();
+    work.submitSeconds += std::chrono::duration<double>(handing - submitting).count();
+    work.handOverSeconds += std::chrono::duration<double>(Clock::now() - handing).count();
 }
 
 Color3B Renderer::lit(const Color3B& color) const {
