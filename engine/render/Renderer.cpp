@@ -37,6 +37,26 @@ Renderer::Renderer(SDL_Renderer* renderer, int frameWidth, int frameHeight, floa
     if (SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight) == 0)
         frameFillsOutput_ = std::fabs(viewport.w * scaleX - outputWidth) < 1 &&
                             std::fabs(viewport.h * scaleY - outputHeight) < 1 && viewport.x == 0 && viewport.y == 0;
+    SDL_RendererInfo info;
+    darkensByColour_ = SDL_GetRendererInfo(renderer_, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+void Renderer::setDarkness(uint8_t darkness) {
+    if (darkensByColour_) {
+        light_ = static_cast<uint8_t>(255 - darkness);
+        return;
+    }
+    if (darkness == 0 && darkness_ > 0) {
+        clearNow();
+        const SDL_FRect frame{0, 0, static_cast<float>(frameWidth_), static_cast<float>(frameHeight_)};
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, darkness_);
+        SDL_RenderFillRectF(renderer_, &frame);
+        ++drawCalls_;
+        applyClip();
+    }
+    darkness_ = darkness;
 }
 
 void Renderer::clear(const Color4B& color) {

@@ -60,11 +60,16 @@ public:
     // Many quads of one texture in one call, blended.
     void drawQuads(Texture* texture, const std::vector<TexturedQuad>& quads);
     void fillRect(const Rect& world, const Color4B& color);
-    // Everything drawn from now on comes out as though under black of this
-    // opacity (0: as it is), its colours scaled down instead: over the
-    // frame's black clear that is the same picture, without blending a black
-    // rectangle over the whole frame.
-    void setDarkness(uint8_t darkness) { light_ = static_cast<uint8_t>(255 - darkness); }
+    // Everything drawn until the darkness is set back to 0 comes out as
+    // though under black of this opacity. A GPU scales the colours drawn
+    // (over the frame's black clear that is the same picture, without
+    // blending black over the whole frame); SDL's software renderer, for
+    // which scaling colours is the slower way, blends the black over it all
+    // when the darkness goes back to 0.
+    void setDarkness(uint8_t darkness);
+    // Scaling colours (true) or blending black over the frame (false); chosen
+    // by the kind of renderer.
+    void setDarkeningByColour(bool byColour) { darkensByColour_ = byColour; }
     // Ends the frame's drawing (a frame that drew nothing is cleared), then
     // hands over the pictures left out, up to a frame's worth of pixels (at
     // least one picture); the rest wait for the next frame.
@@ -108,7 +113,9 @@ private:
     int skipped_ = 0;
     int drawCalls_ = 0;
     bool lookingAhead_ = false;
-    uint8_t light_ = 255;
+    bool darkensByColour_ = true;
+    uint8_t darkness_ = 0;
+    uint8_t light_ = 255;  // colours drawn are scaled by light_ / 255
     std::function<void()> submit_;
     std::vector<Due> due_;
     std::vector<Rect> clips_;

@@ -9,16 +9,16 @@ struct SDL_Texture;
 
 namespace engine {
 
+// What a window keeps spare: a full-frame picture of a phone-sized frame and
+// a few smaller ones.
+constexpr size_t kWindowSpareTextureBytes = size_t(16) << 20;
+
 // Renderer textures kept for a while after their picture went, to be filled
 // with the next picture of the same format and size. Making a texture costs
 // far more than filling one: Mesa's software OpenGL clears every new texture
 // in freshly mapped memory (about 7 ms for a full frame, against under 1 ms
 // to fill one), and the screen coming in mostly needs the sizes the screen
 // going out had. Off (no budget) unless set.
-// What a window keeps spare: two full-frame pictures of a phone-sized frame
-// and a few smaller ones.
-constexpr size_t kWindowSpareTextureBytes = size_t(24) << 20;
-
 class SpareTextures {
 public:
     static SpareTextures& instance();

@@ -176,20 +176,30 @@ TEST_F(EngineFixture, PicturesDecodedInEitherByteOrderDrawAlike) {
     EXPECT_EQ(seen[0], seen[1]);
 }
 
-TEST_F(EngineFixture, TheFadeDarkensTheScreenWithoutDrawingOverIt) {
+TEST_F(EngineFixture, TheFadeDarkensTheScreenByItsColoursOrByBlackOverIt) {
     Director* director = Director::getInstance();
     Scene* first = Scene::create();
     first->addChild(centred("background_sister_room.jpg"));  // covers the frame: no clear
     director->runWithScene(first);
-    SoftwareFrame frame;
-    const int calls = frame.render();
-    const Uint32 lit = frame.pixel(540, 960);
     director->replaceScene(TransitionFade::create(0.2f, Scene::create()));
+    SoftwareFrame frame;
+    auto draw = [&](bool byColour, int& calls) {
+        Renderer renderer = frame.renderer();
+        renderer.setDarkeningByColour(byColour);
+        director->render(renderer);
+        calls = renderer.drawCalls();
+        return frame.pixel(540, 960);
+    };
+    int calls = 0, callsByColour = 0, callsByBlack = 0;
+    const Uint32 lit = draw(true, calls);
     frames(4);  // the first starts the fade: half way to black
-    EXPECT_EQ(frame.render(), calls);
-    const Uint32 dimmed = frame.pixel(540, 960);
+    const Uint32 byColour = draw(true, callsByColour);
+    const Uint32 byBlack = draw(false, callsByBlack);
+    EXPECT_EQ(callsByColour, calls);     // nothing drawn over it
+    EXPECT_EQ(callsByBlack, calls + 1);  // the black over it
     for (int shift : {0, 8, 16}) {
-        const int before = (lit >> shift) & 0xFF, after = (dimmed >> shift) & 0xFF;
-        EXPECT_NEAR(after, before / 2.0, 1.0);
+        const int before = (lit >> shift) & 0xFF;
+        EXPECT_NEAR((byColour >> shift) & 0xFF, before / 2.0, 1.0);
+        EXPECT_NEAR((byBlack >> shift) & 0xFF, before / 2.0, 1.0);
     }
 }
