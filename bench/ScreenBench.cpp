@@ -25,7 +25,10 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Runner.h"
+#include "engine/render/FrameWork.h"
+#include "engine/render/PictureFile.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpareTextures.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
@@ -106,15 +109,18 @@ std::unique_ptr<GameStage> GameStage::open(Output output, std::string& why) {
         stage->backend_ = createWindowBackend(settings, GLContextAttrs());
         Texture::setDecodeAhead(true);
         Texture::setShrinkToDrawnSize(true);
+        SpareTextures::instance().setBudget(kWindowSpareTextureBytes);
     } else {
         stage->backend_ = createHeadlessBackend(kFrameWidth, kFrameHeight);
         Texture::setDecodeAhead(false);
         Texture::setShrinkToDrawnSize(false);
+        SpareTextures::instance().setBudget(0);
     }
     if (!stage->backend_) {
         why = "cannot open the output";
         return nullptr;
     }
+    setPicturePixelFormat(stage->backend_->pictureFormat());
     Director* director = Director::getInstance();
     GLView* view = GLView::create("bench");
     director->setOpenGLView(view);
@@ -143,21 +149,32 @@ void GameStage::run(Scene* scene) {
         director->replaceScene(scene);
     else
         director->runWithScene(scene);
-    for (int i = 0; i < 3; ++i) frame();  // past the first uploads
+    // Past the first uploads: a player's first tap comes once the screen is whole.
+    for (int i = 0; i < 3 || (last_.skipped > 0 && i < 120); ++i) frame();
 }
 
 double GameStage::frame() {
     Director* director = Director::getInstance();
     const auto whole = Clock::now();
     director->step(1.0f / 60);
+    last_.update = secondsSince(whole) * 1000;
+    resetFrameWork();
     requestRedraw();
     GLView* view = director->getOpenGLView();
     const auto start = Clock::now();
     Renderer renderer(backend_->renderer(), kFrameWidth, kFrameHeight, view->getScaleX(), view->getVisibleOrigin());
     renderer.setWaitForPictures(!window_);
+    if (backend_->canSubmit()) renderer.setSubmit([this] { backend_->submit(); });
     director->render(renderer);
+    last_.draw = secondsSince(start) * 1000;
+    const auto presenting = Clock::now();
     backend_->present();
     SDL_RenderFlush(backend_->renderer());
+    last_.present = secondsSince(presenting) * 1000;
+    last_.work = frameWork();
+    last_.skipped = renderer.skippedPictures();
+    last_.fading = director->isInTransition();
+    last_.screen = sceneName(director->getRunningScene());
     wholeFrame_ = secondsSince(whole);
     return secondsSince(start);
 }
@@ -173,6 +190,17 @@ void GameStage::tap(float x, float y) {
     input->touchBegan(0, layoutPoint(x, y));
     frame();
     input->touchEnded(0, layoutPoint(x, y));
+}
+
+void writeFrameLine(FILE* file, const FramePhases& p) {
+    const engine::FrameWork& w = p.work;
+    std::fprintf(file,
+                 "%s%s update %.2f draw %.2f present %.2f ms | submit %.2f ms, %d pictures handed over in %.2f ms "
+                 "(%d textures made, %.1f Mpx, %.2f ms in SDL), %d glyphs (%.2f ms), %d page updates (%.2f ms), "
+                 "%d left out\n",
+                 p.screen.c_str(), p.fading ? " fading" : "", p.update, p.draw, p.present, w.submitSeconds * 1000,
+                 w.uploads, w.handOverSeconds * 1000, w.texturesMade, w.uploadedPixels / 1e6, w.uploadSeconds * 1000,
+                 w.glyphs, w.glyphSeconds * 1000, w.pageUpdates, w.pageUpdateSeconds * 1000, p.skipped);
 }
 
 FrameTimes summarise(std::vector<double> seconds) {

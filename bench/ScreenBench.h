@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/platform/Backend.h"
+#include "engine/render/FrameWork.h"
 #include "engine/scene/Layer.h"
 
 // The game's real screens drawn frame after frame, through SDL's software
@@ -13,6 +15,19 @@
 namespace bench {
 
 enum class Output { Software, Window };
+
+// Where a frame's time went, in milliseconds, and what its drawing did.
+struct FramePhases {
+    double update = 0;
+    double draw = 0;  // with the pictures handed over after it
+    double present = 0;
+    engine::FrameWork work;  // while drawing
+    int skipped = 0;         // pictures left out
+    bool fading = false;
+    std::string screen;
+};
+// One line for a frame, for VELMORA_BENCH_FRAMES.
+void writeFrameLine(FILE* file, const FramePhases& phases);
 
 // The frame the baseline also draws.
 constexpr int kFrameWidth = 1080;
@@ -32,6 +47,7 @@ public:
     // the last frame with its update (where a tap builds the next screen).
     double frame();
     double wholeFrame() const { return wholeFrame_; }
+    const FramePhases& lastPhases() const { return last_; }
     // Touches in layout units (640 across), as scripts give them; the lift
     // comes a frame later. The back key, pressed and released.
     void tap(float x, float y);
@@ -43,6 +59,7 @@ private:
     std::unique_ptr<engine::Backend> backend_;
     std::string saveFolder_;
     double wholeFrame_ = 0;
+    FramePhases last_;
     bool window_ = false;
 };
 

@@ -3,7 +3,9 @@
 // Window figures need a display: xvfb-run -a -s "-screen 0 1280x2000x24".
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -108,7 +110,8 @@ BENCHMARK(BM_StartUpToFirstFrame)->Arg(0)->Arg(1)->Iterations(10)->UseManualTime
 
 // Frames across screen changes as a player makes them: a riddle opened and
 // closed, the chapter list, chapter 1 started. The slowest whole frame
-// (update, draw, present) is the stall a player would see.
+// (update, draw, present) is the stall a player would see; where its time
+// went is reported beside it. VELMORA_BENCH_FRAMES=FILE adds a line a frame.
 static void BM_ScreenChanges(benchmark::State& state) {
     std::string why;
     auto stage = GameStage::open(outputOf(state), why);
@@ -118,10 +121,16 @@ static void BM_ScreenChanges(benchmark::State& state) {
     }
     stage->run(SelectScene::createScene());
     std::vector<double> whole;
+    FramePhases slowest;
+    const char* logName = std::getenv("VELMORA_BENCH_FRAMES");
+    FILE* log = logName ? std::fopen(logName, "w") : nullptr;
     auto frames = [&](int count) {
         for (int i = 0; i < count; ++i) {
             stage->frame();
+            if (whole.empty() || stage->wholeFrame() > *std::max_element(whole.begin(), whole.end()))
+                slowest = stage->lastPhases();
             whole.push_back(stage->wholeFrame());
+            if (log) writeFrameLine(log, stage->lastPhases());
         }
     };
     for (auto _ : state) {
@@ -145,6 +154,11 @@ static void BM_ScreenChanges(benchmark::State& state) {
     state.counters["median_ms"] = times.median;
     state.counters["max_ms"] = times.max;
     state.counters["goal_max_ms"] = 16.7;
+    state.counters["slowest_update_ms"] = slowest.update;
+    state.counters["slowest_draw_ms"] = slowest.draw;
+    state.counters["slowest_present_ms"] = slowest.present;
+    state.counters["slowest_textures_made"] = slowest.work.texturesMade;
+    if (log) std::fclose(log);
     // The slowest frame in baseline frames: how it compares on a quieter machine.
     const double baseline = baselineMilliseconds(outputOf(state));
     if (baseline > 0) state.counters["max_in_baseline_frames"] = times.max / baseline;

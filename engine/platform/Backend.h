@@ -1,5 +1,8 @@
 #pragma once
 
+#include <SDL_pixels.h>
+
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -39,6 +42,11 @@ public:
     virtual void setTitle(const std::string& title) = 0;
     // Delivers pending window events; nothing headless.
     virtual void pollEvents(const Input& input) = 0;
+    // Hands the frame's drawing to the GPU ahead of present(), so that work
+    // done in between goes on beside it; present() waits for it. Where it
+    // cannot (canSubmit() false), the drawing happens at present() only.
+    virtual bool canSubmit() const { return false; }
+    virtual void submit() {}
     virtual void present() = 0;
     // Saves what was last rendered. False with a message on failure.
     virtual bool saveShot(const std::string& file) = 0;
@@ -47,6 +55,9 @@ public:
     // Whether work can go to worker threads (a page has none: threads there
     // need headers that a plain static web server does not send).
     virtual bool hasWorkerThreads() const { return true; }
+    // The pixel format its renderer takes pictures in without converting them
+    // pixel by pixel (see setPicturePixelFormat).
+    virtual uint32_t pictureFormat() const { return SDL_PIXELFORMAT_ARGB8888; }
     // Calls `frame` once a frame until it returns false. The desktop and
     // headless loops call it back to back; the browser calls it from the
     // page's frame callback and never returns.

@@ -29,6 +29,7 @@
 #include "engine/render/LoadFailure.h"
 #include "engine/render/PictureFile.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpareTextures.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
@@ -139,6 +140,7 @@ public:
         Renderer renderer(backend.renderer(), static_cast<int>(view->getFrameSize().width),
                           static_cast<int>(view->getFrameSize().height), view->getScaleX(), view->getVisibleOrigin());
         renderer.setWaitForPictures(wait);
+        if (backend.canSubmit()) renderer.setSubmit([&backend] { backend.submit(); });
         director->render(renderer);
         return renderer.skippedPictures() == 0;
     }
@@ -307,7 +309,9 @@ int runApplication(Application& app, const LaunchOptions& options) {
         // A window shows what it draws: decode pictures before they are due.
         Texture::setDecodeAhead(backend->hasWorkerThreads());
         Texture::setShrinkToDrawnSize(backend->hasWorkerThreads());
+        SpareTextures::instance().setBudget(kWindowSpareTextureBytes);
     }
+    setPicturePixelFormat(backend->pictureFormat());
 
     // Every shipped file was checked before start; one that fails now has
     // changed under the running game.

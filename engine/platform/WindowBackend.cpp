@@ -1,5 +1,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_opengl.h>
 
 #include <algorithm>
 
@@ -111,6 +112,13 @@ public:
             logError(std::string("cannot make a renderer: ") + SDL_GetError());
             return false;
         }
+        SDL_RendererInfo info;
+        // Mesa's OpenGL keeps a texture's pixels in R, G, B, A byte order and
+        // converts pixels in any other order one by one as they come in: a
+        // full-frame picture took 4-5 ms to hand over instead of under 1.
+        const std::string driver = SDL_GetRendererInfo(renderer_, &info) == 0 ? info.name : "";
+        if (driver == "opengl") pictureFormat_ = SDL_PIXELFORMAT_ABGR8888;
+        if (driver.rfind("opengl", 0) == 0) glFlush_ = reinterpret_cast<Flush>(SDL_GL_GetProcAddress("glFlush"));
         width_ = settings.frameWidth;
         height_ = settings.frameHeight;
         SDL_RenderSetLogicalSize(renderer_, width_, height_);
@@ -151,6 +159,11 @@ public:
         }
     }
 
+    bool canSubmit() const override { return glFlush_ != nullptr; }
+    void submit() override {
+        SDL_RenderFlush(renderer_);
+        if (glFlush_) glFlush_();
+    }
     void present() override { SDL_RenderPresent(renderer_); }
 
     bool saveShot(const std::string& file) override {
@@ -170,6 +183,7 @@ public:
     }
 
     float nextFrameTime(double interval) override { return static_cast<float>(pacer_.waitForNextFrame(interval)); }
+    uint32_t pictureFormat() const override { return pictureFormat_; }
 
 private:
     // False once the program is asked to quit.
@@ -297,6 +311,9 @@ private:
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    using Flush = void(APIENTRY*)();
+    Flush glFlush_ = nullptr;  // the renderer's GL context's, where it has one
+    uint32_t pictureFormat_ = SDL_PIXELFORMAT_ARGB8888;
     int width_ = 0;
     int height_ = 0;
     std::string placeFile_;

@@ -4,9 +4,12 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/base/Log.h"
+#include "engine/render/FrameWork.h"
 #include "engine/render/LoadFailure.h"
+#include "engine/render/PictureFile.h"
 
 namespace engine {
 
@@ -84,7 +87,10 @@ const Glyph& Font::glyph(uint32_t codepoint) {
     int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
     if (TTF_GlyphMetrics32(font_, codepoint, &minX, &maxX, &minY, &maxY, &advance) == 0) glyph.advance = advance;
     if (codepoint > ' ') {
+        const auto start = std::chrono::steady_clock::now();
         SDL_Surface* surface = TTF_RenderGlyph32_Blended(font_, codepoint, SDL_Color{255, 255, 255, 255});
+        ++frameWork().glyphs;
+        frameWork().glyphSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         if (surface) {
             pack(surface, glyph);
             SDL_FreeSurface(surface);
@@ -111,7 +117,7 @@ void Font::pack(SDL_Surface* rendered, Glyph& glyph) {
     }
     if (page.texture && page.shelfY + h + kGap > page.texture->pixelHeight()) page = GlyphPage();
     if (!page.texture) {
-        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, picturePixelFormat());
         if (!surface) return;
         SDL_FillRect(surface, nullptr, 0);
         page.texture = Texture::createFromSurface(surface);

@@ -2,8 +2,11 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
@@ -17,6 +20,18 @@
 
 namespace engine {
 
+namespace {
+// Read by the decoding workers.
+std::atomic<uint32_t>& pictureFormat() {
+    static std::atomic<uint32_t> format{SDL_PIXELFORMAT_ARGB8888};
+    return format;
+}
+}  // namespace
+
+void setPicturePixelFormat(uint32_t format) { pictureFormat() = format; }
+
+uint32_t picturePixelFormat() { return pictureFormat(); }
+
 DecodedPicture decodePictureBytes(const std::string& bytes, const std::string& path) {
     DecodedPicture picture;
     const PictureCheck check = checkPicture(bytes);
@@ -29,10 +44,10 @@ DecodedPicture decodePictureBytes(const std::string& bytes, const std::string& p
         picture.error = "cannot load picture " + path + ": " + IMG_GetError();
         return picture;
     }
-    // One pixel format for every picture: the renderers' own, so drawing
-    // never converts on the fly.
+    // One pixel format for every picture: the renderer's own, so neither
+    // drawing nor handing it to the renderer converts pixel by pixel.
     picture.opaque = !SDL_ISPIXELFORMAT_ALPHA(loaded->format->format) && !loaded->format->palette;
-    picture.surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    picture.surface = SDL_ConvertSurfaceFormat(loaded, picturePixelFormat(), 0);
     SDL_FreeSurface(loaded);
     if (!picture.surface) picture.error = "cannot convert picture " + path + ": " + SDL_GetError();
     return picture;
@@ -50,11 +65,13 @@ DecodedPicture decodePicture(const std::string& path) {
 
 SDL_Surface* shrinkPicture(SDL_Surface* picture, int width, int height) {
     if (!picture || width < 1 || height < 1 || width > picture->w || height > picture->h) return nullptr;
-    SDL_Surface* source = picture->format->format == SDL_PIXELFORMAT_ARGB8888
+    // Both keep opacity in the top byte; the other three channels are
+    // averaged alike whatever their order.
+    const Uint32 format = picture->format->format;
+    SDL_Surface* source = format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_ABGR8888
                               ? picture
                               : SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_Surface* out =
-        source ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
+    SDL_Surface* out = source ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, source->format->format) : nullptr;
     if (!out) {
         if (source && source != picture) SDL_FreeSurface(source);
         return nullptr;
@@ -174,6 +191,12 @@ public:
 
 private:
     void work() {
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+        // Below the threads drawing the frame: a GL drawing in software
+        // (llvmpipe) spreads a frame over every core, and a core taken by a
+        // decode held whole frames back. A worker still gets any idle core.
+        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
+#endif
         for (;;) {
             std::shared_ptr<PictureDecode> next;
             {

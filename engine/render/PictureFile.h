@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,7 +12,13 @@ namespace engine {
 // The largest picture file read.
 constexpr size_t kMaxPictureFileBytes = size_t(64) << 20;
 
-// A picture file read in the renderers' pixel format (ARGB8888).
+// The pixel format pictures are decoded into (an SDL_PIXELFORMAT_*): the one
+// the renderer takes as it is. ARGB8888, the software renderer's own, unless
+// set otherwise before the first picture is decoded.
+void setPicturePixelFormat(uint32_t format);
+uint32_t picturePixelFormat();
+
+// A picture file read in the pictures' pixel format.
 struct DecodedPicture {
     SDL_Surface* surface = nullptr;  // null when the file could not be decoded
     bool opaque = false;             // no pixel is see-through (a JPEG, say)
@@ -27,7 +34,8 @@ DecodedPicture decodePicture(const std::string& path);
 
 // A new picture of width x height, each pixel the average of the ones it
 // covers, weighted by how opaque they are (so see-through pixels lend no
-// colour to the edges). For shrinking only; null when out of memory.
+// colour to the edges), in the picture's format when that is ARGB8888 or
+// ABGR8888. For shrinking only; null when out of memory.
 SDL_Surface* shrinkPicture(SDL_Surface* picture, int width, int height);
 
 // A decode running on a worker thread. Whoever holds the last reference

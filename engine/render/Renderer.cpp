@@ -2,8 +2,10 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cmath>
 
+#include "engine/render/FrameWork.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -35,6 +37,26 @@ Renderer::Renderer(SDL_Renderer* renderer, int frameWidth, int frameHeight, floa
     if (SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight) == 0)
         frameFillsOutput_ = std::fabs(viewport.w * scaleX - outputWidth) < 1 &&
                             std::fabs(viewport.h * scaleY - outputHeight) < 1 && viewport.x == 0 && viewport.y == 0;
+    SDL_RendererInfo info;
+    darkensByColour_ = SDL_GetRendererInfo(renderer_, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+void Renderer::setDarkness(uint8_t darkness) {
+    if (darkensByColour_) {
+        light_ = static_cast<uint8_t>(255 - darkness);
+        return;
+    }
+    if (darkness == 0 && darkness_ > 0) {
+        clearNow();
+        const SDL_FRect frame{0, 0, static_cast<float>(frameWidth_), static_cast<float>(frameHeight_)};
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, darkness_);
+        SDL_RenderFillRectF(renderer_, &frame);
+        ++drawCalls_;
+        applyClip();
+    }
+    darkness_ = darkness;
 }
 
 void Renderer::clear(const Color4B& color) {
@@ -54,7 +76,43 @@ void Renderer::clearNow() {
     applyClip();
 }
 
-void Renderer::finish() { clearNow(); }
+void Renderer::finish() {
+    clearNow();
+    if (due_.empty()) return;
+    using Clock = std::chrono::steady_clock;
+    const auto submitting = Clock::now();
+    if (submit_) submit_();
+    const auto handing = Clock::now();
+    const long budget = static_cast<long>(frameWidth_) * frameHeight_;
+    long handed = 0;
+    for (Due& due : due_) {
+        if (handed >= budget) break;
+        Texture* texture = due.texture.get();
+        texture->textureFor(renderer_, Texture::Fetch::IfReady, due.drawnWidth, due.drawnHeight);
+        handed += static_cast<long>(texture->uploadedWidth()) * texture->uploadedHeight();
+    }
+    due_.clear();
+    FrameWork& work = frameWork();
+    work.submitSeconds += std::chrono::duration<double>(handing - submitting).count();
+    work.handOverSeconds += std::chrono::duration<double>(Clock::now() - handing).count();
+}
+
+Color3B Renderer::lit(const Color3B& color) const {
+    if (light_ == 255) return color;
+    auto scale = [this](uint8_t c) { return static_cast<uint8_t>((c * light_ + 127) / 255); };
+    return Color3B(scale(color.r), scale(color.g), scale(color.b));
+}
+
+Texture::Fetch Renderer::fetch() const {
+    if (waitForPictures_) return Texture::Fetch::Wait;
+    return submit_ || lookingAhead_ ? Texture::Fetch::NoUpload : Texture::Fetch::IfReady;
+}
+
+void Renderer::handOverLater(Texture* texture, int drawnWidth, int drawnHeight) {
+    for (const Due& due : due_)
+        if (due.texture.get() == texture) return;
+    due_.push_back(Due{texture, drawnWidth, drawnHeight});
+}
 
 bool Renderer::isHidden(const SDL_FRect& t) const {
     return t.w <= 0 || t.h <= 0 || t.x >= visible_.maxX() || t.y >= visible_.maxY() || t.x + t.w <= visible_.minX() ||
@@ -67,13 +125,13 @@ void Renderer::chooseFiltering(Texture* texture, float sourceWidth, float target
 }
 
 void Renderer::drawTexture(Texture* texture, const Rect& world, const Color3B& color, uint8_t alpha) {
-    if (!texture || alpha == 0) return;
+    if (!texture || (alpha == 0 && !lookingAhead_)) return;
     drawPicture(texture, nullptr, world, color, alpha);
 }
 
 void Renderer::drawTextureRegion(Texture* texture, const SDL_Rect& source, const Rect& world, const Color3B& color,
                                  uint8_t alpha) {
-    if (!texture || alpha == 0) return;
+    if (!texture || (alpha == 0 && !lookingAhead_)) return;
     drawPicture(texture, &source, world, color, alpha);
 }
 
@@ -84,9 +142,11 @@ void Renderer::drawPicture(Texture* texture, const SDL_Rect* region, const Rect&
     // A whole picture may be shrunk to the pixels it covers; a region may not.
     const int drawnWidth = region ? 0 : static_cast<int>(std::lround(target.w * outputScale_));
     const int drawnHeight = region ? 0 : static_cast<int>(std::lround(target.h * outputScale_));
-    SDL_Texture* sdlTexture = texture->textureFor(renderer_, waitForPictures_, drawnWidth, drawnHeight);
+    SDL_Texture* sdlTexture = texture->textureFor(renderer_, fetch(), drawnWidth, drawnHeight);
+    if (texture->uploadDue()) handOverLater(texture, drawnWidth, drawnHeight);
+    if (lookingAhead_) return;
     if (!sdlTexture) {
-        if (!texture->isReady()) ++skipped_;
+        if (!texture->isReady() || texture->uploadDue()) ++skipped_;
         return;
     }
     SDL_Rect source{0, 0, texture->uploadedWidth(), texture->uploadedHeight()};
@@ -105,7 +165,8 @@ void Renderer::drawPicture(Texture* texture, const SDL_Rect* region, const Rect&
     }
     clearNow();
     chooseFiltering(texture, static_cast<float>(source.w), target.w);
-    SDL_SetTextureColorMod(sdlTexture, color.r, color.g, color.b);
+    const Color3B shown = lit(color);
+    SDL_SetTextureColorMod(sdlTexture, shown.r, shown.g, shown.b);
     SDL_SetTextureAlphaMod(sdlTexture, alpha);
     SDL_SetTextureBlendMode(sdlTexture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderCopyF(renderer_, sdlTexture, &source, &target);
@@ -124,7 +185,8 @@ void Renderer::drawQuads(Texture* texture, const std::vector<TexturedQuad>& quad
         if (q.alpha == 0) continue;
         const SDL_FRect t = toPixels(q.world, scale_, origin_, frameHeight_);
         if (isHidden(t)) continue;
-        const SDL_Color c{q.color.r, q.color.g, q.color.b, q.alpha};
+        const Color3B shown = lit(q.color);
+        const SDL_Color c{shown.r, shown.g, shown.b, q.alpha};
         const float u0 = q.sourceX * u, u1 = (q.sourceX + q.sourceWidth) * u;
         const float v0 = q.sourceY * v, v1 = (q.sourceY + q.sourceHeight) * v;
         const int first = static_cast<int>(vertices.size());
@@ -134,10 +196,11 @@ void Renderer::drawQuads(Texture* texture, const std::vector<TexturedQuad>& quad
         vertices.push_back({{t.x, t.y + t.h}, c, {u0, v1}});
         for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(first + k);
     }
-    if (indices.empty()) return;
-    SDL_Texture* sdlTexture = texture->textureFor(renderer_, waitForPictures_);
+    if (indices.empty() || lookingAhead_) return;
+    SDL_Texture* sdlTexture = texture->textureFor(renderer_, fetch());
+    if (texture->uploadDue()) handOverLater(texture, 0, 0);
     if (!sdlTexture) {
-        if (!texture->isReady()) ++skipped_;
+        if (!texture->isReady() || texture->uploadDue()) ++skipped_;
         return;
     }
     clearNow();
@@ -152,12 +215,13 @@ void Renderer::drawQuads(Texture* texture, const std::vector<TexturedQuad>& quad
 }
 
 void Renderer::fillRect(const Rect& world, const Color4B& color) {
-    if (color.a == 0) return;
+    if (color.a == 0 || lookingAhead_) return;
     SDL_FRect target = toPixels(world, scale_, origin_, frameHeight_);
     if (isHidden(target)) return;
     clearNow();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    const Color3B shown = lit(Color3B(color.r, color.g, color.b));
+    SDL_SetRenderDrawColor(renderer_, shown.r, shown.g, shown.b, color.a);
     SDL_RenderFillRectF(renderer_, &target);
     ++drawCalls_;
 }
@@ -179,7 +243,7 @@ void Renderer::applyClip() {
         const SDL_FRect clip = toPixels(clips_.back(), scale_, origin_, frameHeight_);
         visible_ = Rect(clip.x, clip.y, clip.w, clip.h);
     }
-    if (clearPending_) return;  // set once the clear is done
+    if (clearPending_ || lookingAhead_) return;  // set once the clear is done
     if (clips_.empty()) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;

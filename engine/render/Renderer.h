@@ -1,16 +1,17 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
+#include "engine/render/Texture.h"
 
 struct SDL_Renderer;
 struct SDL_Rect;
 struct SDL_FRect;
 
 namespace engine {
-
-class Texture;
 
 // One quad of a batch: a region of the texture (its pixels, from the
 // top-left) drawn to a rectangle in engine coordinates.
@@ -31,9 +32,21 @@ public:
     Renderer(SDL_Renderer* renderer, int frameWidth, int frameHeight, float scale, Vec2 origin);
 
     // Pictures still being decoded are waited for (true, the default) or left
-    // out of the frame (false) and counted in skippedPictures().
+    // out of the frame (false) and counted in skippedPictures(). Not waiting
+    // and with a submit step (below), a picture whose pixels are ready is left
+    // out too and handed to the renderer by finish(), beside the GPU drawing
+    // the frame: the next frame draws it.
     void setWaitForPictures(bool wait) { waitForPictures_ = wait; }
+    bool waitsForPictures() const { return waitForPictures_; }
     int skippedPictures() const { return skipped_; }
+    // Called by finish() before it hands pictures over: hands the frame's
+    // drawing to the GPU, so that the two go on at once (Backend::submit).
+    void setSubmit(std::function<void()> submit) { submit_ = std::move(submit); }
+    // While on, drawing only looks ahead: nothing is drawn, and the pictures
+    // drawn are got ready (decoded, shrunk, handed over by finish()) for a
+    // screen about to show, even those drawn see-through for now. Only for a
+    // renderer not waiting for pictures.
+    void setLookingAhead(bool on) { lookingAhead_ = on; }
     // Calls made to SDL this frame: clears, quads and batches, fills.
     int drawCalls() const { return drawCalls_; }
 
@@ -47,7 +60,19 @@ public:
     // Many quads of one texture in one call, blended.
     void drawQuads(Texture* texture, const std::vector<TexturedQuad>& quads);
     void fillRect(const Rect& world, const Color4B& color);
-    // Ends the frame's drawing (a frame that drew nothing is cleared).
+    // Everything drawn until the darkness is set back to 0 comes out as
+    // though under black of this opacity. A GPU scales the colours drawn
+    // (over the frame's black clear that is the same picture, without
+    // blending black over the whole frame); SDL's software renderer, for
+    // which scaling colours is the slower way, blends the black over it all
+    // when the darkness goes back to 0.
+    void setDarkness(uint8_t darkness);
+    // Scaling colours (true) or blending black over the frame (false); chosen
+    // by the kind of renderer.
+    void setDarkeningByColour(bool byColour) { darkensByColour_ = byColour; }
+    // Ends the frame's drawing (a frame that drew nothing is cleared), then
+    // hands over the pictures left out, up to a frame's worth of pixels (at
+    // least one picture); the rest wait for the next frame.
     void finish();
 
     // Clipping rectangles nest: each is intersected with the one around it.
@@ -58,7 +83,15 @@ public:
     SDL_Renderer* sdl() const { return renderer_; }
 
 private:
+    struct Due {
+        RefPtr<Texture> texture;
+        int drawnWidth, drawnHeight;
+    };
     void applyClip();
+    Texture::Fetch fetch() const;
+    Color3B lit(const Color3B& color) const;
+    // Keeps a picture to be handed over by finish().
+    void handOverLater(Texture* texture, int drawnWidth, int drawnHeight);
     // A whole picture (region null) or a part of it, in its own pixels.
     void drawPicture(Texture* texture, const SDL_Rect* region, const Rect& world, const Color3B& color, uint8_t alpha);
     // Nothing of it can show: outside the frame or the clip.
@@ -79,6 +112,12 @@ private:
     bool waitForPictures_ = true;
     int skipped_ = 0;
     int drawCalls_ = 0;
+    bool lookingAhead_ = false;
+    bool darkensByColour_ = true;
+    uint8_t darkness_ = 0;
+    uint8_t light_ = 255;  // colours drawn are scaled by light_ / 255
+    std::function<void()> submit_;
+    std::vector<Due> due_;
     std::vector<Rect> clips_;
     Rect visible_;  // the frame, or the innermost clip, in frame pixels from the top-left
 };

@@ -2,13 +2,17 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <chrono>
 #include <set>
 
 #include "engine/base/FileRead.h"
 #include "engine/base/Log.h"
+#include "engine/render/FrameWork.h"
 #include "engine/render/LoadFailure.h"
 #include "engine/render/PictureCheck.h"
 #include "engine/render/PictureFile.h"
+#include "engine/render/SpareTextures.h"
 
 namespace engine {
 
@@ -31,6 +35,7 @@ bool& Texture::shrinkToDrawnSize() {
 }
 
 void Texture::releaseRendererTextures() {
+    SpareTextures::instance().clear();
     for (Texture* texture : liveTextures()) {
         if (texture->texture_) SDL_DestroyTexture(texture->texture_);
         texture->texture_ = nullptr;
@@ -88,7 +93,7 @@ Texture* Texture::createFromSurface(SDL_Surface* surface) {
 
 Texture::~Texture() {
     liveTextures().erase(this);
-    if (texture_) SDL_DestroyTexture(texture_);
+    SpareTextures::instance().giveBack(owner_, texture_);
     if (surface_) SDL_FreeSurface(surface_);
 }
 
@@ -112,9 +117,21 @@ bool Texture::load() {
 }
 
 void Texture::upload(SDL_Renderer* renderer, SDL_Surface* pixels) {
-    SDL_Texture* made = SDL_CreateTextureFromSurface(renderer, pixels);
+    const auto start = std::chrono::steady_clock::now();
+    FrameWork& work = frameWork();
+    SDL_Texture* made = SpareTextures::instance().take(renderer, pixels->format->format, pixels->w, pixels->h);
+    if (made) {
+        SDL_UpdateTexture(made, nullptr, pixels->pixels, pixels->pitch);
+    } else {
+        made = SDL_CreateTextureFromSurface(renderer, pixels);
+        ++work.texturesMade;
+    }
+    if (pixels == surface_) changedX_ = changedY_ = changedRight_ = changedBottom_ = 0;  // sent whole
+    ++work.uploads;
+    work.uploadedPixels += static_cast<size_t>(pixels->w) * pixels->h;
+    work.uploadSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (!made) return;
-    if (texture_) SDL_DestroyTexture(texture_);
+    SpareTextures::instance().giveBack(owner_, texture_);
     texture_ = made;
     owner_ = renderer;
     uploadedWidth_ = pixels->w;
@@ -146,14 +163,19 @@ void Texture::startResize(SDL_Surface* full, int width, int height) {
     });
 }
 
-SDL_Texture* Texture::textureFor(SDL_Renderer* renderer, bool wait, int drawnWidth, int drawnHeight) {
+SDL_Texture* Texture::textureFor(SDL_Renderer* renderer, Fetch fetch, int drawnWidth, int drawnHeight) {
+    const bool wait = fetch == Fetch::Wait;
+    const bool mayUpload = fetch != Fetch::NoUpload;
     const bool mine = texture_ && owner_ == renderer;
     const bool shrinking = shrinkToDrawnSize() && !path_.empty() && drawnWidth > 0 && drawnHeight > 0;
+    uploadDue_ = false;
     // Drawn larger than the shrunk copy: make it again, drawing this one meanwhile.
     if (mine && shrinking && uploadedWidth_ < width_ &&
         (drawnWidth > uploadedWidth_ * 1.02 + 1 || drawnHeight > uploadedHeight_ * 1.02 + 1)) {
         if (!resize_) startResize(nullptr, std::min(drawnWidth, width_), std::min(drawnHeight, height_));
         if (wait || resize_->isDone()) {
+            uploadDue_ = !mayUpload;
+            if (uploadDue_) return texture_;
             DecodedPicture picture = resize_->take();
             resize_.reset();
             if (picture.surface) {
@@ -163,9 +185,12 @@ SDL_Texture* Texture::textureFor(SDL_Renderer* renderer, bool wait, int drawnWid
         }
         return texture_;
     }
-    if (mine) return texture_;
+    if (mine) {
+        sendChanges();
+        return texture_;
+    }
     if (!wait && !isReady()) return nullptr;
-    if (texture_) SDL_DestroyTexture(texture_);
+    SpareTextures::instance().giveBack(owner_, texture_);
     texture_ = nullptr;
     owner_ = renderer;
     // Worth shrinking: a tenth or more smaller each way.
@@ -179,6 +204,8 @@ SDL_Texture* Texture::textureFor(SDL_Renderer* renderer, bool wait, int drawnWid
     }
     if (resize_) {
         if (!wait && !resize_->isDone()) return nullptr;
+        uploadDue_ = !mayUpload;
+        if (uploadDue_) return nullptr;
         DecodedPicture picture = resize_->take();
         resize_.reset();
         if (!picture.surface) {
@@ -190,6 +217,8 @@ SDL_Texture* Texture::textureFor(SDL_Renderer* renderer, bool wait, int drawnWid
         SDL_FreeSurface(picture.surface);
         return texture_;
     }
+    uploadDue_ = !mayUpload && !failed_;
+    if (uploadDue_) return nullptr;
     takeDecoded();
     if (!surface_) return nullptr;
     upload(renderer, surface_);
@@ -212,9 +241,30 @@ void Texture::setSharp(SDL_Renderer* renderer, bool sharp) {
 }
 
 void Texture::updated(const SDL_Rect& area) {
-    if (!texture_ || !surface_) return;
-    const auto* pixels = static_cast<const Uint8*>(surface_->pixels) + area.y * surface_->pitch + area.x * 4;
-    SDL_UpdateTexture(texture_, &area, pixels, surface_->pitch);
+    if (!texture_ || !surface_ || area.w <= 0 || area.h <= 0) return;
+    if (changedRight_ == changedX_) {
+        changedX_ = area.x;
+        changedY_ = area.y;
+        changedRight_ = area.x + area.w;
+        changedBottom_ = area.y + area.h;
+        return;
+    }
+    changedX_ = std::min(changedX_, area.x);
+    changedY_ = std::min(changedY_, area.y);
+    changedRight_ = std::max(changedRight_, area.x + area.w);
+    changedBottom_ = std::max(changedBottom_, area.y + area.h);
 }
 
+void Texture::sendChanges() {
+    if (changedRight_ == changedX_) return;
+    const SDL_Rect area{changedX_, changedY_, changedRight_ - changedX_, changedBottom_ - changedY_};
+    changedX_ = changedY_ = changedRight_ = changedBottom_ = 0;
+    if (!texture_ || !surface_) return;
+    const auto start = std::chrono::steady_clock::now();
+    const auto* pixels = static_cast<const Uint8*>(surface_->pixels) + area.y * surface_->pitch + area.x * 4;
+    SDL_UpdateTexture(texture_, &area, pixels, surface_->pitch);
+    FrameWork& work = frameWork();
+    ++work.pageUpdates;
+    work.pageUpdateSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
 }  // namespace engine

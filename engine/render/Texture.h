@@ -43,10 +43,18 @@ public:
 
     int pixelWidth() const { return width_; }
     int pixelHeight() const { return height_; }
-    // The renderer's copy, made on first use. With `wait` false it is null
-    // while the picture is still being decoded or shrunk. `drawnWidth` and
-    // `drawnHeight` are the output pixels it covers (0: any size).
-    SDL_Texture* textureFor(SDL_Renderer* renderer, bool wait = true, int drawnWidth = 0, int drawnHeight = 0);
+    // How textureFor() may come by the renderer's copy.
+    enum class Fetch {
+        Wait,      // decoding, shrinking and uploading now, waiting for workers
+        IfReady,   // uploading once the pixels are ready; null before
+        NoUpload,  // starting what is needed but uploading nothing; see uploadDue()
+    };
+    // The renderer's copy, made on first use. `drawnWidth` and `drawnHeight`
+    // are the output pixels it covers (0: any size).
+    SDL_Texture* textureFor(SDL_Renderer* renderer, Fetch fetch = Fetch::Wait, int drawnWidth = 0, int drawnHeight = 0);
+    // The last textureFor() with NoUpload stopped short of an upload it could
+    // have made at once: the pixels are ready.
+    bool uploadDue() const { return uploadDue_; }
     // The size of the renderer's copy: the picture's, or smaller if shrunk.
     int uploadedWidth() const { return uploadedWidth_; }
     int uploadedHeight() const { return uploadedHeight_; }
@@ -57,6 +65,9 @@ public:
     // Nearest-pixel sampling (for pictures drawn pixel for pixel) or smooth.
     void setSharp(SDL_Renderer* renderer, bool sharp);
     // The pixels of a picture made in memory; call updated() after editing.
+    // The changed area goes to the renderer when the picture is next drawn,
+    // all changes at once: a renderer made to take pixels for a picture it
+    // still has to draw from waits for that drawing first.
     SDL_Surface* surface() const { return surface_; }
     void updated(const SDL_Rect& area);
     // No pixel of it is see-through: drawn fully opaque it needs no blending.
@@ -69,6 +80,7 @@ private:
     static bool& shrinkToDrawnSize();
     void takeDecoded();
     void upload(SDL_Renderer* renderer, SDL_Surface* pixels);
+    void sendChanges();
     // Starts making the picture at width x height on a worker, from `full`
     // (taken over) or else from the file.
     void startResize(SDL_Surface* full, int width, int height);
@@ -83,9 +95,11 @@ private:
     int height_ = 0;
     int uploadedWidth_ = 0;
     int uploadedHeight_ = 0;
+    int changedX_ = 0, changedY_ = 0, changedRight_ = 0, changedBottom_ = 0;  // not yet sent; empty when equal
     bool opaque_ = false;
     bool failed_ = false;
     bool sharp_ = false;
+    bool uploadDue_ = false;
 };
 
 }  // namespace engine

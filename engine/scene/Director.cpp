@@ -11,6 +11,7 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Transition.h"
 #include "engine/time/ActionManager.h"
@@ -210,18 +211,29 @@ void Director::step(float dt) {
 }
 
 void Director::render(Renderer& renderer) {
-    renderer.clear(Color4B(0, 0, 0, 255));
+    Label::layOutChanged();
     VisitState root;
-    if (Scene* scene = getRunningScene()) scene->visit(renderer, root);
+    // While the screen going out fades, the one coming in gets its pictures
+    // ready, so that it shows whole from its first frame.
+    Scene* incoming = transition_.active && !transition_.swapped ? transition_.pending.scene.get() : nullptr;
+    if (incoming && !renderer.waitsForPictures()) {
+        renderer.setLookingAhead(true);
+        incoming->visit(renderer, root);
+        renderer.setLookingAhead(false);
+    }
+    renderer.clear(Color4B(0, 0, 0, 255));
+    uint8_t darkness = 0;  // the fade's
     if (transition_.active) {
         const float half = transition_.pending.fade / 2;
         float t = half > 0 ? transition_.elapsed / half : 1;
         if (transition_.swapped) t = 2 - t;
-        t = std::max(0.0f, std::min(1.0f, t));
-        const Vec2 origin = getVisibleOrigin();
-        const Size size = getVisibleSize();
-        renderer.fillRect(Rect(origin.x, origin.y, size.width, size.height),
-                          Color4B(0, 0, 0, static_cast<uint8_t>(t * 255)));
+        darkness = static_cast<uint8_t>(std::max(0.0f, std::min(1.0f, t)) * 255);
+    }
+    Scene* scene = getRunningScene();
+    if (scene && darkness < 255) {
+        renderer.setDarkness(darkness);
+        scene->visit(renderer, root);
+        renderer.setDarkness(0);
     }
     for (auto& overlay : overlays_) overlay->visit(renderer, root);
     renderer.finish();

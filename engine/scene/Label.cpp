@@ -11,10 +11,40 @@
 
 namespace engine {
 
+namespace {
+// Labels changed since the frame was last drawn, in the order they changed.
+std::list<Label*>& waitingForLayout() {
+    static auto* labels = new std::list<Label*>();
+    return *labels;
+}
+}  // namespace
+
 Label::Label() {
     setAnchorPoint(Vec2(0.5f, 0.5f));
     setCascadeOpacityEnabled(true);
     setCascadeColorEnabled(true);
+}
+
+Label::~Label() {
+    if (waiting_) waitingForLayout().erase(waitingAt_);
+}
+
+void Label::markDirty() {
+    dirty_ = true;
+    requestRedraw();
+    if (waiting_) return;
+    waiting_ = true;
+    waitingAt_ = waitingForLayout().insert(waitingForLayout().end(), this);
+}
+
+void Label::layOutChanged() {
+    std::list<Label*>& labels = waitingForLayout();
+    while (!labels.empty()) {
+        Label* label = labels.front();
+        labels.pop_front();
+        label->waiting_ = false;
+        label->layout();
+    }
 }
 
 Label* Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,

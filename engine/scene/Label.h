@@ -1,5 +1,6 @@
 #pragma once
 
+#include <list>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,10 @@ public:
 
     // The font that draws letters a label's own font lacks, for every label.
     static void setFallbackFont(const std::string& fontFile);
+    // Lays out every label changed since the last call, rendering the letters
+    // they lack: called before a frame is drawn, so no glyph page is written
+    // to between two drawings from it (the renderer would wait in between).
+    static void layOutChanged();
 
     bool init(const TTFConfig& config, const std::string& text, const Size& dimensions, TextHAlignment hAlign,
               TextVAlignment vAlign);
@@ -81,6 +86,7 @@ public:
 
 public:
     Label();
+    ~Label() override;
 
 private:
     struct Placed {
@@ -89,10 +95,7 @@ private:
         Rect box;           // in label coordinates
     };
 
-    void markDirty() {
-        dirty_ = true;
-        requestRedraw();
-    }
+    void markDirty();
     void layout() const;
     Font* font() const;
     float pixelsPerUnit() const;
@@ -113,6 +116,8 @@ private:
     mutable int lines_ = 0;
     mutable Size laidOutSize_;
     std::vector<RefPtr<LabelLetter>> letters_;
+    bool waiting_ = false;  // in the list layOutChanged() works through, at waitingAt_
+    std::list<Label*>::iterator waitingAt_;
 };
 
 }  // namespace engine

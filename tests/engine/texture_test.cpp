@@ -67,7 +67,7 @@ TEST_F(EngineFixture, PicturesDecodeAheadOnWorkersAndMayDieBeforeTheirDecodeEnds
     SoftwareFrame frame;
     for (RefPtr<Texture>& texture : kept) {
         while (!texture->isReady()) SDL_Delay(1);
-        EXPECT_NE(texture->textureFor(frame.sdl(), false), nullptr);
+        EXPECT_NE(texture->textureFor(frame.sdl(), Texture::Fetch::IfReady), nullptr);
     }
 }
 
