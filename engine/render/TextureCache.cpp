@@ -26,14 +26,11 @@ Texture* TextureCache::addImage(const std::string& name) {
     return texture;
 }
 
-void TextureCache::removeUnusedTextures() {
-    for (auto it = textures_.begin(); it != textures_.end();) {
-        if (it->second.texture->referenceCount() == 1)
-            it = textures_.erase(it);
-        else
-            ++it;
-    }
-}
+namespace {
+// A picture not decoded yet takes almost nothing, but still counts, so that a
+// budget of nothing keeps nothing.
+size_t cost(const Texture& texture) { return std::max<size_t>(texture.bytes(), 1); }
+}  // namespace
 
 void TextureCache::trimUnusedTextures() {
     ++trims_;
@@ -44,7 +41,7 @@ void TextureCache::trimUnusedTextures() {
             it->second.lastUsed = trims_;
         } else {
             unused.push_back(it);
-            bytes += it->second.texture->bytes();
+            bytes += cost(*it->second.texture.get());
         }
     }
     if (bytes <= unusedBudget_) return;
@@ -52,7 +49,7 @@ void TextureCache::trimUnusedTextures() {
               [](const auto& a, const auto& b) { return a->second.lastUsed < b->second.lastUsed; });
     for (auto it : unused) {
         if (bytes <= unusedBudget_) break;
-        bytes -= it->second.texture->bytes();
+        bytes -= cost(*it->second.texture.get());
         textures_.erase(it);
     }
 }

@@ -9,15 +9,14 @@
 namespace engine {
 
 // Pictures by asset name, shared by every sprite that shows them while any
-// does: a screen's pictures go when the screen goes.
+// does. Those nothing shows any more stay within a byte budget, most recently
+// shown first; the rest go.
 class TextureCache {
 public:
     static TextureCache& instance();
 
     // Null (and a message) when the file is missing or cannot be decoded.
     Texture* addImage(const std::string& name);
-    // Drops the pictures nothing but the cache holds.
-    void removeUnusedTextures();
     // Once a frame: of the pictures nothing shows any more, keeps the most
     // recently shown while they fit in the budget, so one shown again soon
     // is not decoded again.

@@ -122,7 +122,6 @@ void Director::replaceAllScenes(Scene* scene) { request(Change::ReplaceAll, scen
 void Director::apply(const Pending& pending) {
     Scene* scene = pending.scene.get();
     requestRedraw();
-    screenChanged_ = true;
     switch (pending.change) {
         case Change::Run:
         case Change::Push: {
@@ -202,12 +201,9 @@ void Director::step(float dt) {
         apply(next);
     }
     AutoreleasePool::instance().drain();
-    if (screenChanged_) {
-        screenChanged_ = false;
-        TextureCache::instance().removeUnusedTextures();
-    } else {
-        TextureCache::instance().trimUnusedTextures();
-    }
+    // Pictures a screen let go of stay within the cache's budget, most recently
+    // shown first: a screen that was covered comes back whole at once.
+    TextureCache::instance().trimUnusedTextures();
 }
 
 void Director::render(Renderer& renderer) {

@@ -115,7 +115,6 @@ private:
     bool displayStats_ = false;
     bool animating_ = true;
     bool ended_ = false;
-    bool screenChanged_ = false;  // a scene came or went this frame
 };
 
 // The name a scene goes by in traces: its screen's class name.

@@ -125,24 +125,31 @@ TEST_F(EngineFixture, ALabelDrawsInOneCall) {
     Label::setFallbackFont("");
 }
 
-TEST_F(EngineFixture, TheCacheKeepsAPictureOnlyWhileSomethingShowsIt) {
+TEST_F(EngineFixture, AScreenThatGoesLeavesItsPicturesToTheBudget) {
     TextureCache& cache = TextureCache::instance();
+    for (size_t budget : {size_t(0), size_t(16) << 20}) {
+        SCOPED_TRACE(budget);
+        cache.clear();
+        cache.setUnusedBudget(budget);
+        sceneWithPicture("background_sister_room.jpg", 1.0f);
+        frames(1);
+        ASSERT_EQ(cache.size(), 1u);
+        Scene* second = Scene::create();
+        second->addChild(Sprite::create("memo.png"));
+        Director::getInstance()->pushScene(second);
+        frames(1);
+        EXPECT_EQ(cache.size(), 2u);  // the covered screen keeps its picture
+        Director::getInstance()->popScene();
+        frames(1);
+        // Without a budget the memo goes with its screen; within one it stays,
+        // so showing it again needs no decoding.
+        EXPECT_EQ(cache.size(), budget == 0 ? 1u : 2u);
+        Director::getInstance()->replaceScene(Scene::create());
+        frames(1);
+        EXPECT_EQ(cache.size(), budget == 0 ? 0u : 2u);
+    }
+    cache.setUnusedBudget(16 << 20);
     cache.clear();
-    Scene* first = sceneWithPicture("background_sister_room.jpg", 1.0f);
-    frames(1);
-    ASSERT_EQ(cache.size(), 1u);
-    Scene* second = Scene::create();
-    second->addChild(Sprite::create("memo.png"));
-    Director::getInstance()->pushScene(second);
-    frames(1);
-    EXPECT_EQ(cache.size(), 2u);  // the covered screen keeps its picture
-    Director::getInstance()->popScene();
-    frames(1);
-    EXPECT_EQ(cache.size(), 1u);  // the memo went with its screen
-    Director::getInstance()->replaceScene(Scene::create());
-    frames(1);
-    EXPECT_EQ(cache.size(), 0u);
-    (void)first;
 }
 
 TEST_F(EngineFixture, PicturesNothingShowsAreKeptWithinABudgetMostRecentlyShownFirst) {

@@ -114,6 +114,8 @@ TEST_F(OpeningARiddle, ComingBackShowsTheNewMarkAndTheInterstitialAtThreeCorrect
 }
 
 TEST_F(OpeningARiddle, ClosingARiddleReleasesItsPictures) {
+    // Without the cache's budget for recent pictures, so only what holds them counts.
+    TextureCache::instance().setUnusedBudget(0);
     openBoard();
     frames(2);
     const size_t boardPictures = TextureCache::instance().size();
@@ -130,4 +132,5 @@ TEST_F(OpeningARiddle, ClosingARiddleReleasesItsPictures) {
         if (afterFirst == 0) afterFirst = Texture::liveCount();
         EXPECT_EQ(Texture::liveCount(), afterFirst) << "riddle " << memo;
     }
+    TextureCache::instance().setUnusedBudget(16 << 20);
 }
