@@ -46,9 +46,8 @@ using namespace engine;
 namespace bench {
 
 namespace {
-using Clock = std::chrono::steady_clock;
-
-double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+using engine::secondsSince;
+using Clock = engine::FrameClock;
 
 bool loadContent() {
     static const bool loaded = [] {

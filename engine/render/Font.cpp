@@ -4,7 +4,6 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <chrono>
 
 #include "engine/base/Log.h"
 #include "engine/render/FrameWork.h"
@@ -87,10 +86,10 @@ const Glyph& Font::glyph(uint32_t codepoint) {
     int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
     if (TTF_GlyphMetrics32(font_, codepoint, &minX, &maxX, &minY, &maxY, &advance) == 0) glyph.advance = advance;
     if (codepoint > ' ') {
-        const auto start = std::chrono::steady_clock::now();
+        const auto start = FrameClock::now();
         SDL_Surface* surface = TTF_RenderGlyph32_Blended(font_, codepoint, SDL_Color{255, 255, 255, 255});
         ++frameWork().glyphs;
-        frameWork().glyphSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        frameWork().glyphSeconds += secondsSince(start);
         if (surface) {
             pack(surface, glyph);
             SDL_FreeSurface(surface);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 
 namespace engine {
@@ -22,5 +23,11 @@ struct FrameWork {
 // Counted from the last reset (the bench resets it each frame).
 FrameWork& frameWork();
 void resetFrameWork();
+
+// Times the figures above.
+using FrameClock = std::chrono::steady_clock;
+inline double secondsSince(FrameClock::time_point start) {
+    return std::chrono::duration<double>(FrameClock::now() - start).count();
+}
 
 }  // namespace engine

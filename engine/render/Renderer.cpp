@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <chrono>
 #include <cmath>
 
 #include "engine/render/FrameWork.h"
@@ -79,10 +78,10 @@ void Renderer::clearNow() {
 void Renderer::finish() {
     clearNow();
     if (due_.empty()) return;
-    using Clock = std::chrono::steady_clock;
-    const auto submitting = Clock::now();
+    const auto submitting = FrameClock::now();
     if (submit_) submit_();
-    const auto handing = Clock::now();
+    const double submitSeconds = secondsSince(submitting);
+    const auto handing = FrameClock::now();
     const long budget = static_cast<long>(frameWidth_) * frameHeight_;
     long handed = 0;
     for (Due& due : due_) {
@@ -93,8 +92,8 @@ void Renderer::finish() {
     }
     due_.clear();
     FrameWork& work = frameWork();
-    work.submitSeconds += std::chrono::duration<double>(handing - submitting).count();
-    work.handOverSeconds += std::chrono::duration<double>(Clock::now() - handing).count();
+    work.submitSeconds += submitSeconds;
+    work.handOverSeconds += secondsSince(handing);
 }
 
 Color3B Renderer::lit(const Color3B& color) const {

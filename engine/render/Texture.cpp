@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <chrono>
 #include <set>
 
 #include "engine/base/FileRead.h"
@@ -117,7 +116,7 @@ bool Texture::load() {
 }
 
 void Texture::upload(SDL_Renderer* renderer, SDL_Surface* pixels) {
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = FrameClock::now();
     FrameWork& work = frameWork();
     SDL_Texture* made = SpareTextures::instance().take(renderer, pixels->format->format, pixels->w, pixels->h);
     if (made) {
@@ -129,7 +128,7 @@ void Texture::upload(SDL_Renderer* renderer, SDL_Surface* pixels) {
     if (pixels == surface_) changedX_ = changedY_ = changedRight_ = changedBottom_ = 0;  // sent whole
     ++work.uploads;
     work.uploadedPixels += static_cast<size_t>(pixels->w) * pixels->h;
-    work.uploadSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    work.uploadSeconds += secondsSince(start);
     if (!made) return;
     SpareTextures::instance().giveBack(owner_, texture_);
     texture_ = made;
@@ -260,11 +259,11 @@ void Texture::sendChanges() {
     const SDL_Rect area{changedX_, changedY_, changedRight_ - changedX_, changedBottom_ - changedY_};
     changedX_ = changedY_ = changedRight_ = changedBottom_ = 0;
     if (!texture_ || !surface_) return;
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = FrameClock::now();
     const auto* pixels = static_cast<const Uint8*>(surface_->pixels) + area.y * surface_->pitch + area.x * 4;
     SDL_UpdateTexture(texture_, &area, pixels, surface_->pitch);
     FrameWork& work = frameWork();
     ++work.pageUpdates;
-    work.pageUpdateSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    work.pageUpdateSeconds += secondsSince(start);
 }
 }  // namespace engine
